@@ -1,0 +1,32 @@
+#pragma once
+
+#include "rounddata/RoundData.h"
+#include "rounddata/RoundXmlFile.h"
+
+#include <QString>
+
+// The schedule file of one round and group (SysData\BIG_Schedule): the 14
+// designated matches, the sales and result dates and the round state. It
+// also reads, and can write, the not-held marker: a minimal schedule file
+// recording that the round will not take place (State 1).
+class clsXmlSchedule
+{
+public:
+    QString GetFileName(qint32 lngKaisaikai, const QString &strKumi) const;
+
+    // Writes the held record; never changes it.
+    bool XmlSave(const QString &strFileName) const;
+    // Replaces the held record with the file's only when the whole file reads.
+    bool XmlLoad(const QString &strFileName);
+    // Writes the not-held marker of the round.
+    bool XmlSaveNotHeld(qint32 lngKaisaikai, const QString &strFileName) const;
+
+    ScheduleData Schedule() const { return m_schedule; }
+    void setSchedule(const ScheduleData &schedule) { m_schedule = schedule; }
+
+private:
+    QString render() const;
+
+    RoundXmlFile m_file{QStringLiteral("clsXmlSchedule")};
+    ScheduleData m_schedule;
+};
