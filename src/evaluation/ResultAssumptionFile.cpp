@@ -1,0 +1,81 @@
+#include "evaluation/ResultAssumptionFile.h"
+
+#include "support/Convert.h"
+#include "support/Format.h"
+#include "support/RuntimeError.h"
+#include "support/clsFileStream.h"
+#include "support/clsFileSystemObject.h"
+
+#include <QStringList>
+
+namespace {
+
+constexpr int Matches = 14;
+constexpr int Outcomes = 3;
+const QString LineEnd = QStringLiteral("\r\n");
+
+// An empty text splits into nothing, not into one empty part.
+QStringList split(const QString &text, const QString &separator)
+{
+    return text.isEmpty() ? QStringList() : text.split(separator);
+}
+
+const QString &entry(const QStringList &list, int index)
+{
+    if (index >= list.size())
+        throw RuntimeError::fromNumber(RuntimeError::SubscriptOutOfRange);
+    return list[index];
+}
+
+} // namespace
+
+ResultAssumptionFile::ResultAssumptionFile(qint32 lngKaisaikai, const QString &strKumi)
+    : m_path(QStringLiteral("SysData\\Temp\\BIG_Result_") + Format::zeroPadded(lngKaisaikai, 3)
+             + (strKumi.isEmpty() ? QString() : u'_' + strKumi) + QStringLiteral(".dat"))
+{
+}
+
+bool ResultAssumptionFile::exists() const
+{
+    return clsFileSystemObject::FileExists(m_path);
+}
+
+void ResultAssumptionFile::remove() const
+{
+    if (!clsFileSystemObject::DeleteFile(m_path))
+        throw RuntimeError::fromNumber(RuntimeError::PermissionDenied);
+}
+
+void ResultAssumptionFile::read(GameStateTable &table) const
+{
+    clsFileStream stream;
+    QString text;
+    // An unreadable file has been reported by the stream; it reads as no lines.
+    if (!stream.LoadFromFile(m_path, text))
+        text.clear();
+    parse(text, table);
+}
+
+bool ResultAssumptionFile::write(const GameStateTable &table) const
+{
+    return clsFileStream().SaveToFile(m_path, render(table));
+}
+
+QString ResultAssumptionFile::render(const GameStateTable &table)
+{
+    QString text;
+    for (const auto &values : table)
+        text += QString::number(values[0]) + u',' + QString::number(values[1]) + u',' + QString::number(values[2])
+            + LineEnd;
+    return text;
+}
+
+void ResultAssumptionFile::parse(const QString &text, GameStateTable &table)
+{
+    const QStringList lines = split(text, LineEnd);
+    for (int match = 0; match < Matches; ++match) {
+        const QStringList fields = split(entry(lines, match), QStringLiteral(","));
+        for (int outcome = 0; outcome < Outcomes; ++outcome)
+            table[std::size_t(match)][std::size_t(outcome)] = Convert::toLong(entry(fields, outcome));
+    }
+}
