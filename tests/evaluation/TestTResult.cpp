@@ -69,21 +69,21 @@ void TestTResult::beforeInitialize()
 {
     QFETCH(QString, procedure);
     RecordingUi ui;
-    clsTResult result;
+    CheckPageController result;
     const std::vector<qint32> codes{0, 1, 2};
     const QHash<QString, std::function<void()>> calls{
-        {"SetResultData", [&] { result.SetResultData(1478, {}, resultOf(1478, Outcomes1478), true); }},
-        {"SetSingle", [&] { result.SetSingle(3, codes); }},
-        {"SetNextData", [&] { result.SetNextData(); }},
-        {"Clear", [&] { result.Clear(); }},
+        {"SetResultData", [&] { result.setResultData(1478, {}, resultOf(1478, Outcomes1478), true); }},
+        {"SetSingle", [&] { result.setSingle(3, codes); }},
+        {"SetNextData", [&] { result.setNextData(); }},
+        {"Clear", [&] { result.clear(); }},
     };
     calls[procedure]();
     QCOMPARE(ui.boxes().size(), 1);
     QCOMPARE(ui.boxes()[0].icon, Ui::Icon::Warning);
     QCOMPARE(ui.boxes()[0].title, QStringLiteral("QUDO / clsTResult / ") + procedure);
     QCOMPARE(ui.boxes()[0].text, QStringLiteral("Initialize Err"));
-    QCOMPARE(result.Revealed(), 0);
-    QCOMPARE(result.SingleCount(), 0);
+    QCOMPARE(result.revealed(), 0);
+    QCOMPARE(result.singleCount(), 0);
 }
 
 void TestTResult::countTablePlacedBesideTheResultView_data()
@@ -100,15 +100,15 @@ void TestTResult::countTablePlacedBesideTheResultView()
 {
     QFETCH(double, dpi);
     DisplayScale::setDpiSource([dpi] { return DisplayScale::Dpi{dpi, dpi}; });
-    RecordingSurface grid, grade, multi, count, kakutei;
+    RecordingSurface grid, grade, multi, count, confirmed;
     grid.moveSurface(3, 37);
-    clsTResult result;
-    result.Initialize(&grid, &grade, &multi, &count, &kakutei, nullptr, ResultPage::pictures());
+    CheckPageController result;
+    result.initialize(&grid, &grade, &multi, &count, &confirmed, nullptr, ResultPage::pictures());
     QTEST(count.surfaceLeft(), "left");
     QCOMPARE(count.surfaceTop(), 37);
     // The pictures are registered by their key colours.
-    result.SetResultData(1478, {}, resultOf(1478, Outcomes1478), true);
-    result.SetSingle(1, std::vector<qint32>{singleOf(QStringLiteral("00210221012010"))});
+    result.setResultData(1478, {}, resultOf(1478, Outcomes1478), true);
+    result.setSingle(1, std::vector<qint32>{singleOf(QStringLiteral("00210221012010"))});
     QCOMPARE(grid.drawnCell(1, 2)->picture, QVariant(QStringLiteral("miss")));
     QCOMPARE(grid.drawnCell(1, 3)->picture, QVariant(QStringLiteral("hit")));
     QCOMPARE(grid.drawnCell(1, 16)->picture, QVariant(QStringLiteral("winning")));
@@ -117,17 +117,17 @@ void TestTResult::countTablePlacedBesideTheResultView()
 void TestTResult::nothingKnownGivesGradeOne()
 {
     ResultPage page;
-    page.result.SetResultData(1479, {}, ResultData(), false);
-    page.setSingles({0, singleOf(QStringLiteral("11111111111111")), clsTNumber::MaxCode});
-    QCOMPARE(page.result.Counts(), countsOf({{1, 3}}));
-    const clsGrid &grid = page.result.ResultGrid().Grid();
+    page.result.setResultData(1479, {}, ResultData(), false);
+    page.setSingles({0, singleOf(QStringLiteral("11111111111111")), SingleCode::MaxCode});
+    QCOMPARE(page.result.counts(), countsOf({{1, 3}}));
+    const CellGrid &grid = page.result.resultGrid().grid();
     for (int col = 1; col <= 3; ++col) {
         QCOMPARE(backColors(grid, col, 2, 15), QList<quint32>(14, WinColor::White));
-        QCOMPARE(grid.Caption(col, 16), QStringLiteral("1"));
-        QCOMPARE(grid.BackColor(col, 16), WinColor::Green);
+        QCOMPARE(grid.caption(col, 16), QStringLiteral("1"));
+        QCOMPARE(grid.backColor(col, 16), WinColor::Green);
     }
-    QCOMPARE(column(page.result.GradeTable().Grid(), 2, 2, 4), (QStringList{"3", "0", "0"}));
-    QVERIFY(!page.result.FullResult());
+    QCOMPARE(column(page.result.gradeTable().grid(), 2, 2, 4), (QStringList{"3", "0", "0"}));
+    QVERIFY(!page.result.fullResult());
 }
 
 void TestTResult::cancelledMatchHitsEveryMark_data()
@@ -144,20 +144,20 @@ void TestTResult::cancelledMatchHitsEveryMark()
     QString outcomes = Outcomes1478;
     if (official) {
         outcomes[4] = u'3';
-        page.result.SetResultData(1478, {}, resultOf(1478, outcomes), true);
+        page.result.setResultData(1478, {}, resultOf(1478, outcomes), true);
     } else {
-        page.result.SetResultData(1479, {}, ResultData(), false);
+        page.result.setResultData(1479, {}, ResultData(), false);
         page.multi.scriptMenuChoices({0});
         page.clickSelector(5, 0, 2);
     }
     // Three singles that differ only in match 5.
     page.setSingles(varyingIn(Outcomes1478, {5}));
-    QCOMPARE(page.result.Counts(), countsOf({{1, 3}}));
-    const clsGrid &grid = page.result.ResultGrid().Grid();
+    QCOMPARE(page.result.counts(), countsOf({{1, 3}}));
+    const CellGrid &grid = page.result.resultGrid().grid();
     QCOMPARE(row(grid, 6, 1, 3), (QStringList{"0", "1", "2"}));
     for (int col = 1; col <= 3; ++col)
-        QCOMPARE(grid.BackColor(col, 6), WinColor::Yellow);
-    QCOMPARE(row(page.result.MultiResult().Grid(), 6, 1, 3), (QStringList{"－", "－", "－"}));
+        QCOMPARE(grid.backColor(col, 6), WinColor::Yellow);
+    QCOMPARE(row(page.result.multiResult().grid(), 6, 1, 3), (QStringList{"－", "－", "－"}));
 }
 
 void TestTResult::revealOneAtATime_data()
@@ -171,22 +171,22 @@ void TestTResult::revealOneAtATime()
 {
     QFETCH(int, steps);
     ResultPage page;
-    page.result.SetResultData(1478, {}, resultOf(1478, Outcomes1478), false);
+    page.result.setResultData(1478, {}, resultOf(1478, Outcomes1478), false);
     // Every combination of marks in matches 1 to 4, the rest as the result.
     page.setSingles(varyingIn(Outcomes1478, {1, 2, 3, 4}));
     for (int step = 0; step < steps; ++step)
-        page.result.SetNextData();
+        page.result.setNextData();
 
     const int revealed = std::min(steps, 14);
-    QCOMPARE(page.result.Revealed(), revealed);
-    QCOMPARE(page.result.FullResult(), revealed == 14);
+    QCOMPARE(page.result.revealed(), revealed);
+    QCOMPARE(page.result.fullResult(), revealed == 14);
     // Only the revealed matches are decided; with r of the four varied
     // matches revealed, C(r, m)·2^m·3^(4−r) singles miss m of them.
-    const GameStateTable state = page.result.MultiResult().GetValue();
+    const GameStateTable state = page.result.multiResult().getValue();
     for (int match = 0; match < 14; ++match) {
         GameStateTable::value_type expected{};
         if (match < revealed)
-            expected[std::size_t(Outcomes1478[match].digitValue())] = clsTMultiResult::Official;
+            expected[std::size_t(Outcomes1478[match].digitValue())] = OutcomeSelector::Official;
         QCOMPARE(state[std::size_t(match)], expected);
     }
     const int varied = std::min(revealed, 4);
@@ -196,46 +196,46 @@ void TestTResult::revealOneAtATime()
         open *= 3;
     for (int misses = 0; misses <= varied; ++misses)
         counts[std::size_t(misses)] = qint32(binomial(varied, misses) << misses) * open;
-    QCOMPARE(page.result.Counts(), counts);
+    QCOMPARE(page.result.counts(), counts);
     if (revealed == 1)
-        for (qint32 single = 0; single < page.result.SingleCount(); ++single)
-            QVERIFY(page.result.GradeCode(single) == 1 || page.result.GradeCode(single) == 2);
+        for (qint32 single = 0; single < page.result.singleCount(); ++single)
+            QVERIFY(page.result.gradeCode(single) == 1 || page.result.gradeCode(single) == 2);
 }
 
 void TestTResult::showAllRevealsEverything()
 {
     ResultPage page;
-    page.result.SetResultData(1478, {}, resultOf(1478, Outcomes1478), true);
+    page.result.setResultData(1478, {}, resultOf(1478, Outcomes1478), true);
     page.setSingles(varyingIn(Outcomes1478, {14}));
-    QCOMPARE(page.result.Revealed(), 14);
-    QVERIFY(page.result.FullResult());
-    page.result.SetAlltData();
-    page.result.SetNextData();
-    QCOMPARE(page.result.Revealed(), 14);
-    QCOMPARE(page.result.Counts(), countsOf({{1, 1}, {2, 2}}));
+    QCOMPARE(page.result.revealed(), 14);
+    QVERIFY(page.result.fullResult());
+    page.result.setAllData();
+    page.result.setNextData();
+    QCOMPARE(page.result.revealed(), 14);
+    QCOMPARE(page.result.counts(), countsOf({{1, 1}, {2, 2}}));
     // A new round starts hidden again.
-    page.result.SetResultData(1478, {}, resultOf(1478, Outcomes1478), false);
-    QCOMPARE(page.result.Revealed(), 0);
-    QCOMPARE(page.result.Counts(), countsOf({{1, 3}}));
+    page.result.setResultData(1478, {}, resultOf(1478, Outcomes1478), false);
+    QCOMPARE(page.result.revealed(), 0);
+    QCOMPARE(page.result.counts(), countsOf({{1, 3}}));
 }
 
 void TestTResult::confirmedTableOnlyWhenAllDecided()
 {
     ResultPage page;
     ResultData result = resultOf(1478, Outcomes1478);
-    result.Prize[1] = Money::fromWhole(100000000);
-    result.Winners[1] = Money::fromWhole(2);
-    result.Prize[2] = Money::fromWhole(1234567);
-    result.Winners[2] = Money::fromWhole(10);
-    page.result.SetResultData(1478, {}, result, false);
+    result.prize[1] = Money::fromWhole(100000000);
+    result.winners[1] = Money::fromWhole(2);
+    result.prize[2] = Money::fromWhole(1234567);
+    result.winners[2] = Money::fromWhole(10);
+    page.result.setResultData(1478, {}, result, false);
     page.setSingles(varyingIn(Outcomes1478, {14}));
-    const clsGrid &table = page.result.KakuteiTable().Grid();
+    const CellGrid &table = page.result.confirmedPrizeTable().grid();
     for (int step = 0; step < 13; ++step)
-        page.result.SetNextData();
+        page.result.setNextData();
     QCOMPARE(column(table, 5, 2, 8), QStringList(7, QString()));
-    page.result.SetNextData();
+    page.result.setNextData();
     QCOMPARE(column(table, 5, 2, 4), (QStringList{"1 ", "2 ", "0 "}));
-    QCOMPARE(table.Caption(6, 3), QStringLiteral("2,469,134 "));
+    QCOMPARE(table.caption(6, 3), QStringLiteral("2,469,134 "));
     // The user takes back the result of match 3: 13 matches decided.
     page.clickSelector(3, Outcomes1478[2].digitValue());
     QCOMPARE(column(table, 5, 2, 8), QStringList(7, QString()));
@@ -254,61 +254,61 @@ void TestTResult::winningGradeByRound()
     QFETCH(int, round);
     QFETCH(bool, wins);
     ResultPage page;
-    page.result.SetResultData(round, {}, resultOf(round, Outcomes1478), true);
+    page.result.setResultData(round, {}, resultOf(round, Outcomes1478), true);
     // Four misses: grade code 5.
     page.setSingles({singleOf(QStringLiteral("21120221012010"))});
-    QCOMPARE(page.result.GradeCode(0), quint8(5));
-    QCOMPARE(page.result.ResultGrid().Grid().BackColor(1, 16), wins ? WinColor::Green : WinColor::White);
-    QCOMPARE(page.result.GradeTable().Grid().ForeColor(2, 6), wins ? WinColor::Blue : WinColor::Black);
-    QCOMPARE(page.result.GradeTable().Grid().ForeColor(2, 5), WinColor::Blue);
+    QCOMPARE(page.result.gradeCode(0), quint8(5));
+    QCOMPARE(page.result.resultGrid().grid().backColor(1, 16), wins ? WinColor::Green : WinColor::White);
+    QCOMPARE(page.result.gradeTable().grid().foreColor(2, 6), wins ? WinColor::Blue : WinColor::Black);
+    QCOMPARE(page.result.gradeTable().grid().foreColor(2, 5), WinColor::Blue);
 }
 
 void TestTResult::singleFrameAndCountTable()
 {
     ResultPage page;
-    page.result.SetResultData(1478, {}, resultOf(1478, Outcomes1478), false);
+    page.result.setResultData(1478, {}, resultOf(1478, Outcomes1478), false);
     page.setSingles({0});
     MarkCounts frame{};
     frame[1][0] = 7;   // seven singles carry "1" in match 1
     MatchFlags visible{};
     visible[1][0] = true;   // the 0 of mark "0" in match 2 is shown
-    page.result.SetSingleFrame(frame, visible);
-    const clsGrid &count = page.result.CountTable().Grid();
+    page.result.setSingleFrame(frame, visible);
+    const CellGrid &count = page.result.countTable().grid();
     QCOMPARE(row(count, 2, 1, 3), (QStringList{"      7", "       ", "       "}));
     QCOMPARE(row(count, 3, 1, 3), (QStringList{"       ", "      0", "       "}));
     // Revealing match 1 colours its official outcome blue.
-    page.result.SetNextData();
-    QCOMPARE(count.ForeColor(1, 2), WinColor::Blue);   // outcome "1" of match 1
-    QCOMPARE(count.ForeColor(2, 2), WinColor::Black);
+    page.result.setNextData();
+    QCOMPARE(count.foreColor(1, 2), WinColor::Blue);   // outcome "1" of match 1
+    QCOMPARE(count.foreColor(2, 2), WinColor::Black);
     // Clicks cycle counts, percentages, hidden; the vote area shows it again.
-    QVERIFY(page.result.CountVisible());
+    QVERIFY(page.result.countVisible());
     const QPoint at = cellPoint(count, 1, 2);
     page.count.click(1, 0, at.x(), at.y());
-    QVERIFY(page.result.Percent());
-    QVERIFY(page.result.CountVisible());
+    QVERIFY(page.result.percent());
+    QVERIFY(page.result.countVisible());
     page.count.click(1, 0, at.x(), at.y());
-    QVERIFY(!page.result.Percent());
-    QVERIFY(!page.result.CountVisible());
-    page.result.SetCountVisible(true);
+    QVERIFY(!page.result.percent());
+    QVERIFY(!page.result.countVisible());
+    page.result.setCountVisible(true);
     QVERIFY(page.count.isSurfaceVisible());
-    page.result.SetPercent(true);
-    QCOMPARE(count.Caption(1, 2), QStringLiteral("   100%"));
+    page.result.setPercent(true);
+    QCOMPARE(count.caption(1, 2), QStringLiteral("   100%"));
 }
 
 void TestTResult::clearEmptiesThePage()
 {
     ResultPage page;
-    page.result.SetResultData(1478, {}, resultOf(1478, Outcomes1478), true);
+    page.result.setResultData(1478, {}, resultOf(1478, Outcomes1478), true);
     page.setSingles(varyingIn(Outcomes1478, {1, 2}));
-    page.result.Clear();
-    QCOMPARE(page.result.SingleCount(), 0);
-    QCOMPARE(page.result.PageText(), QStringLiteral("1／1"));
-    QCOMPARE(page.result.MultiResult().GetValue(), GameStateTable{});
-    QCOMPARE(column(page.result.GradeTable().Grid(), 2, 2, 16), QStringList(15, QStringLiteral("0")));
+    page.result.clear();
+    QCOMPARE(page.result.singleCount(), 0);
+    QCOMPARE(page.result.pageText(), QStringLiteral("1／1"));
+    QCOMPARE(page.result.multiResult().getValue(), GameStateTable{});
+    QCOMPARE(column(page.result.gradeTable().grid(), 2, 2, 16), QStringList(15, QStringLiteral("0")));
     // The winning rows of the round stay blue.
-    QCOMPARE(page.result.GradeTable().Grid().ForeColor(2, 7), WinColor::Blue);
-    QCOMPARE(column(page.result.KakuteiTable().Grid(), 5, 2, 8), QStringList(7, QString()));
-    QCOMPARE(row(page.result.ResultGrid().Grid(), 16, 1, 10), QStringList(10, QString()));
+    QCOMPARE(page.result.gradeTable().grid().foreColor(2, 7), WinColor::Blue);
+    QCOMPARE(column(page.result.confirmedPrizeTable().grid(), 5, 2, 8), QStringList(7, QString()));
+    QCOMPARE(row(page.result.resultGrid().grid(), 16, 1, 10), QStringList(10, QString()));
 }
 
 QTEST_GUILESS_MAIN(TestTResult)

@@ -25,16 +25,16 @@ namespace {
 
 const QString outcomes = QStringLiteral("10210210210210");
 
-frmHistory *historyOf(frmMain &window)
+HistoryWindow *historyOf(MainWindow &window)
 {
-    return window.findChild<frmHistory *>(QString(), Qt::FindDirectChildrenOnly);
+    return window.findChild<HistoryWindow *>(QString(), Qt::FindDirectChildrenOnly);
 }
 
 // The centre of the grid row (from 2) of the table's view.
-QPoint rowCentre(const frmHistory &history, int gridRow)
+QPoint rowCentre(const HistoryWindow &history, int gridRow)
 {
-    const clsGrid &grid = const_cast<frmHistory &>(history).commands().Table().Grid();
-    return {grid.ColLeft(3) + 5, grid.RowTop(gridRow) + grid.RowHeight(gridRow) / 2};
+    const CellGrid &grid = const_cast<HistoryWindow &>(history).commands().table().grid();
+    return {grid.colLeft(3) + 5, grid.rowTop(gridRow) + grid.rowHeight(gridRow) / 2};
 }
 
 struct HistoryDesk
@@ -48,7 +48,7 @@ struct HistoryDesk
     }
 
     MainWindowFixture fixture{{QStringLiteral("result")}};
-    std::unique_ptr<frmMain> window;
+    std::unique_ptr<MainWindow> window;
 };
 
 } // namespace
@@ -75,19 +75,19 @@ void TestHistoryWindow::opensOnceFromTheLastToolItem()
     QCOMPARE(item->text(), QStringLiteral("収支履歴(&R)..."));
     QCOMPARE(desk.window->findChild<QMenu *>(QStringLiteral("mnuTool"))->actions().last(), item);
     item->trigger();
-    frmHistory *history = historyOf(*desk.window);
+    HistoryWindow *history = historyOf(*desk.window);
     QVERIFY(history && history->isVisible());
     QCOMPARE(history->windowTitle(), QStringLiteral("収支履歴"));
-    QCOMPARE(history->commands().Rows().size(), 2);
-    const clsGrid &grid = history->commands().Table().Grid();
-    QCOMPARE(grid.Caption(3, 2), QStringLiteral("A-1476.csv"));
-    QCOMPARE(grid.Caption(grid.Cols(), 3), QStringLiteral("結果なし"));
-    QCOMPARE(grid.Caption(1, grid.Rows()), QStringLiteral("合計"));
+    QCOMPARE(history->commands().rows().size(), 2);
+    const CellGrid &grid = history->commands().table().grid();
+    QCOMPARE(grid.caption(3, 2), QStringLiteral("A-1476.csv"));
+    QCOMPARE(grid.caption(grid.cols(), 3), QStringLiteral("結果なし"));
+    QCOMPARE(grid.caption(1, grid.rows()), QStringLiteral("合計"));
     QVERIFY(history->findChild<QLabel *>(QStringLiteral("lblNote"))->text().contains(QStringLiteral("BIGのシングル")));
     QCOMPARE(history->findChild<QLabel *>(QStringLiteral("lblFolder"))->text(), QStringLiteral("対象フォルダ：UserData/QUDO"));
     history->close();
     item->trigger();
-    QCOMPARE(desk.window->findChildren<frmHistory *>().size(), 1);
+    QCOMPARE(desk.window->findChildren<HistoryWindow *>().size(), 1);
     QVERIFY(history->isVisible());
     QVERIFY(desk.fixture.ui.boxes().isEmpty());
 }
@@ -96,38 +96,38 @@ void TestHistoryWindow::refreshListsNewFiles()
 {
     HistoryDesk desk;
     desk.window->action(QStringLiteral("mnuTool_History"))->trigger();
-    frmHistory *history = historyOf(*desk.window);
+    HistoryWindow *history = historyOf(*desk.window);
     writeSingles(desk.fixture.app, QStringLiteral("UserData/QUDO/A-1478B.csv"), {outcomes});
     history->findChild<QAction *>(QStringLiteral("actRefresh"))->trigger();
-    QCOMPARE(history->commands().Rows().size(), 3);
-    QCOMPARE(history->commands().Rows().last().Kumi, QStringLiteral("B"));
+    QCOMPARE(history->commands().rows().size(), 3);
+    QCOMPARE(history->commands().rows().last().group, QStringLiteral("B"));
 }
 
 void TestHistoryWindow::doubleClickOpensTheFileWithEveryResult()
 {
     HistoryDesk desk;
     desk.window->action(QStringLiteral("mnuTool_History"))->trigger();
-    frmHistory *history = historyOf(*desk.window);
+    HistoryWindow *history = historyOf(*desk.window);
     QVERIFY(QTest::qWaitForWindowExposed(history));
     QTest::mouseDClick(history->tableView(), Qt::LeftButton, {}, rowCentre(*history, 2));
     MainDocument &document = desk.window->document();
-    QCOMPARE(document.CurrentFile(), desk.fixture.app.filePath(QStringLiteral("UserData/QUDO/A-1476.csv")));
-    QCOMPARE(document.Kaisaikai(), 1476);
-    QCOMPARE(document.Singles().size(), 2);
-    QCOMPARE(document.CurrentPage(), int(MainDocument::PageCheck));
-    QVERIFY(document.ResultEvaluation().FullResult());
-    QCOMPARE(document.ResultEvaluation().Counts()[0], 1);
+    QCOMPARE(document.currentFile(), desk.fixture.app.filePath(QStringLiteral("UserData/QUDO/A-1476.csv")));
+    QCOMPARE(document.roundNumber(), 1476);
+    QCOMPARE(document.singles().size(), 2);
+    QCOMPARE(document.currentPage(), int(MainDocument::PageCheck));
+    QVERIFY(document.resultEvaluation().fullResult());
+    QCOMPARE(document.resultEvaluation().counts()[0], 1);
     // The headings and the total line open nothing.
     QTest::mouseDClick(history->tableView(), Qt::LeftButton, {}, rowCentre(*history, 4));
-    QCOMPARE(document.Kaisaikai(), 1476);
+    QCOMPARE(document.roundNumber(), 1476);
 }
 
 void TestHistoryWindow::saveWritesTheTable()
 {
     HistoryDesk desk;
     ScriptedDialogs dialogs;
-    frmHistory history(desk.window->document(), &dialogs, desk.window.get());
-    history.commands().Refresh();
+    HistoryWindow history(desk.window->document(), &dialogs, desk.window.get());
+    history.commands().refresh();
     QPushButton *save = history.findChild<QPushButton *>(QStringLiteral("cmdSave"));
     QCOMPARE(save->text(), QStringLiteral("CSVに保存..."));
     save->click();   // cancelled
@@ -135,8 +135,8 @@ void TestHistoryWindow::saveWritesTheTable()
     dialogs.answer = desk.fixture.app.filePath(QStringLiteral("収支"));
     save->click();
     QCOMPARE(desk.fixture.app.readFile(QStringLiteral("収支.csv")),
-             TestFiles::sjis(HistoryCsv::Text(history.commands().Rows())));
-    QVERIFY(TestFiles::sjis(HistoryCsv::Text(history.commands().Rows())).contains("\r\n"));
+             TestFiles::sjis(HistoryCsv::Text(history.commands().rows())));
+    QVERIFY(TestFiles::sjis(HistoryCsv::Text(history.commands().rows())).contains("\r\n"));
 }
 
 void TestHistoryWindow::chosenFolderIsKept()
@@ -144,14 +144,14 @@ void TestHistoryWindow::chosenFolderIsKept()
     HistoryDesk desk;
     writeSingles(desk.fixture.app, QStringLiteral("Season/A-1476B.csv"), {outcomes});
     ScriptedDialogs dialogs;
-    frmHistory history(desk.window->document(), &dialogs, desk.window.get());
+    HistoryWindow history(desk.window->document(), &dialogs, desk.window.get());
     dialogs.answer = desk.fixture.app.filePath(QStringLiteral("Season"));
     history.findChild<QPushButton *>(QStringLiteral("cmdFolder"))->click();
-    QCOMPARE(history.commands().Folders(), QStringList{dialogs.answer});
-    QCOMPARE(history.commands().Rows().size(), 1);
+    QCOMPARE(history.commands().folders(), QStringList{dialogs.answer});
+    QCOMPARE(history.commands().rows().size(), 1);
     QCOMPARE(history.findChild<QLabel *>(QStringLiteral("lblFolder"))->text(), QStringLiteral("対象フォルダ：Season"));
     history.findChild<QAction *>(QStringLiteral("actRefresh"))->trigger();
-    QCOMPARE(history.commands().Rows().size(), 1);
+    QCOMPARE(history.commands().rows().size(), 1);
 }
 
 void TestHistoryWindow::bulkDownloadFillsTheTable()
@@ -162,9 +162,9 @@ void TestHistoryWindow::bulkDownloadFillsTheTable()
     writeSingles(desk.fixture.app, QStringLiteral("UserData/QUDO/A-1490.csv"), {outcomes});
     desk.fixture.app.remove(QStringLiteral("SysData/BIG_Result/big_result_1476.xml"));
     desk.window->action(QStringLiteral("mnuTool_History"))->trigger();
-    frmHistory *history = historyOf(*desk.window);
-    QCOMPARE(history->commands().RoundsWithoutResult(), (QList<qint32>{1476, 1477, 1490}));
-    history->commands().Download().setInterval(0);
+    HistoryWindow *history = historyOf(*desk.window);
+    QCOMPARE(history->commands().roundsWithoutResult(), (QList<qint32>{1476, 1477, 1490}));
+    history->commands().download().setInterval(0);
     history->findChild<QPushButton *>(QStringLiteral("cmdDownload"))->click();
     QCOMPARE(desk.fixture.ui.boxes().size(), 1);
     QCOMPARE(desk.fixture.ui.boxes()[0].icon, Ui::Icon::Information);
@@ -173,8 +173,8 @@ void TestHistoryWindow::bulkDownloadFillsTheTable()
     QVERIFY(desk.fixture.ui.boxes()[0].text.contains(QStringLiteral("失敗した開催回：1")));
     QCOMPARE(site.requestsFor(OfficialSite::resultAddress(1490)), 1);
     // The table is read again: 1476 now has its result from the site.
-    QCOMPARE(history->commands().RoundsWithoutResult(), (QList<qint32>{1477, 1490}));
-    QCOMPARE(history->commands().Rows()[0].state, HistoryRow::State::Graded);
+    QCOMPARE(history->commands().roundsWithoutResult(), (QList<qint32>{1477, 1490}));
+    QCOMPARE(history->commands().rows()[0].state, HistoryRow::State::Graded);
     QVERIFY(history->findChild<QPushButton *>(QStringLiteral("cmdDownload"))->isEnabled());
 }
 
@@ -182,7 +182,7 @@ void TestHistoryWindow::mainWindowStaysWhileTheTableIsRead()
 {
     HistoryDesk desk;
     desk.window->action(QStringLiteral("mnuTool_History"))->trigger();
-    frmHistory *history = historyOf(*desk.window);
+    HistoryWindow *history = historyOf(*desk.window);
     int refusedCloses = 0;
     desk.fixture.ui.onProcessEvents = [&] {
         if (!desk.window->close())
@@ -192,14 +192,14 @@ void TestHistoryWindow::mainWindowStaysWhileTheTableIsRead()
     desk.fixture.ui.onProcessEvents = nullptr;
     QVERIFY(refusedCloses > 0);
     QVERIFY(desk.window->isVisible());
-    QVERIFY(!desk.window->document().Busy());
+    QVERIFY(!desk.window->document().busy());
     // Work of the main window's own keeps the table as it is.
     writeSingles(desk.fixture.app, QStringLiteral("UserData/QUDO/A-1478B.csv"), {outcomes});
     {
         MainDocument::BusyScope busy(desk.window->document());
         history->findChild<QAction *>(QStringLiteral("actRefresh"))->trigger();
     }
-    QCOMPARE(history->commands().Rows().size(), 2);
+    QCOMPARE(history->commands().rows().size(), 2);
 }
 
 QTEST_MAIN(TestHistoryWindow)
