@@ -10,7 +10,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QScopeGuard>
 
 #include <algorithm>
 
@@ -47,35 +46,30 @@ QString HistoryCommands::foldersText() const
 
 void HistoryCommands::refresh()
 {
-    if (!startWork())
+    if (m_busy || m_document.busy())
         return;
-    const auto idle = qScopeGuard([this] { endWork(); });
     rebuild();
 }
 
-// Pending events run during the work: the main window must not close (and
-// take this window with it), nor start long work of its own, meanwhile.
-bool HistoryCommands::startWork()
-{
-    if (m_busy || m_document.busy())
-        return false;
-    m_documentBusy.emplace(m_document);
-    setBusy(true);
-    return true;
-}
-
-void HistoryCommands::endWork()
-{
-    m_documentBusy.reset();
-    setBusy(false);
-}
-
+// The files are read and graded as the document's job; 中止 keeps the table
+// as it was.
 void HistoryCommands::rebuild()
 {
-    m_rows = HistoryReport::build(HistoryFiles::find(folders()));
-    m_table.setRows(m_rows);
-    m_chart.setRows(m_rows);
-    Q_EMIT Changed();
+    const QList<HistoryFile> files = HistoryFiles::find(folders());
+    setBusy(true);
+    const bool started = m_document.jobs().start<QList<HistoryRow>>(
+        [files](JobControl &control) { return HistoryReport::build(files, control); },
+        [this](const JobEnd &end, const QList<HistoryRow> &rows) {
+            setBusy(false);
+            if (end.kind != JobEnd::Finished)
+                return;
+            m_rows = rows;
+            m_table.setRows(m_rows);
+            m_chart.setRows(m_rows);
+            Q_EMIT Changed();
+        });
+    if (!started)
+        setBusy(false);
 }
 
 void HistoryCommands::chooseFolder()
@@ -101,10 +95,11 @@ QList<qint32> HistoryCommands::roundsWithoutResult() const
 
 void HistoryCommands::downloadResults()
 {
-    if (!startWork())
+    if (m_busy || m_document.busy())
         return;
-    const auto idle = qScopeGuard([this] { endWork(); });
+    setBusy(true);
     m_download.Run(roundsWithoutResult());
+    setBusy(false);
     rebuild();
 }
 

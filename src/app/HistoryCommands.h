@@ -17,10 +17,9 @@ class FileDialogs;
 // The 収支履歴 window's commands on its table and chart: gather and grade
 // the singles files of the user folder and the current file's folder (or of
 // a folder the user picked, kept while the program runs), download the
-// missing results, and save the table as a CSV file. Commands that arrive
-// while one runs (pending events run during long work) are ignored, and so
-// are those that come while the main window is busy; while one runs, the
-// main window is busy.
+// missing results, and save the table as a CSV file. The files are read as
+// the main window's job. Commands that arrive while one runs are ignored,
+// and so are those that come while the main window runs a job.
 class HistoryCommands : public QObject
 {
     Q_OBJECT
@@ -54,8 +53,6 @@ Q_SIGNALS:
 
 private:
     void setBusy(bool busy);
-    bool startWork();
-    void endWork();
     void rebuild();
 
     MainDocument &m_document;
@@ -66,5 +63,4 @@ private:
     QList<HistoryRow> m_rows;
     QString m_chosenFolder;
     bool m_busy = false;
-    std::optional<MainDocument::BusyScope> m_documentBusy;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/JobControl.h"
+
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -10,17 +12,6 @@
 #include <memory>
 #include <optional>
 #include <thread>
-
-// What a running job sees of its runner: whether 中止 was pressed, and where
-// to leave its progress. The job's thread may call both as often as it
-// likes; the window hears of the latest progress once per turn of its loop.
-class JobControl
-{
-public:
-    virtual ~JobControl() = default;
-    virtual bool stopRequested() const = 0;
-    virtual void setProgress(qint64 value, qint64 maximum, const QString &message = {}) = 0;
-};
 
 // How a job ended: it ran to its end, it stopped because 中止 was pressed
 // (whatever it returned is not used), or it threw.

@@ -13,8 +13,13 @@
 #include "support/AppInfo.h"
 #include "support/Ui.h"
 #include "support/PathRules.h"
+#include "support/JobControl.h"
+#include "support/Clipboard.h"
 
 #include <QUrl>
+
+#include <memory>
+#include <span>
 
 namespace {
 
@@ -31,11 +36,6 @@ bool mayReplace(const QString &path)
                                       Ui::Icon::Warning, Ui::Answer::No);
 }
 
-QList<qint32> toList(const std::vector<qint32> &singles)
-{
-    return QList<qint32>(singles.begin(), singles.end());
-}
-
 } // namespace
 
 MainCommands::MainCommands(MainDocument &document, FileDialogs &dialogs, Clipboard &clipboard)
@@ -48,7 +48,7 @@ MainCommands::MainCommands(MainDocument &document, FileDialogs &dialogs, Clipboa
 void MainCommands::newFile()
 {
     if (m_document.busy())
-        return;   // a long operation runs: its progress window lets the menus work
+        return;   // the action is disabled while a job runs
     MainDocument::CommandScope command(m_document);
     m_document.selectPage(MainDocument::PageHome);
     m_document.clearDocument();
@@ -64,27 +64,38 @@ void MainCommands::open()
         openPath(path);
 }
 
-void MainCommands::openPath(const QString &chosen)
+void MainCommands::openPath(const QString &chosen, std::function<void()> opened)
 {
-    if (m_document.busy())
-        return;
-    MainDocument::CommandScope command(m_document);
     const QString path = PathRules::extensionCheck(chosen, QStringLiteral("csv"));
+    m_document.jobs().start<CountedSingles>(
+        [path](JobControl &control) {
+            const std::vector<qint32> singles = SinglesCsvFile().loadJob(path, control);
+            return CountedSingles::of(QList<qint32>(singles.begin(), singles.end()));
+        },
+        [this, path, opened = std::move(opened)](const JobEnd &end, const CountedSingles &singles) {
+            if (end.kind == JobEnd::Stopped)
+                return;   // the list and its file stay as they were
+            showOpened(path, end, singles);
+            if (opened)
+                opened();
+        });
+}
+
+// What 開く shows once the file is read: its list, round and name; a file
+// that could not be read leaves an empty list and no file name, so that
+// 上書き保存 never replaces it with an empty list.
+void MainCommands::showOpened(const QString &path, const JobEnd &end, const CountedSingles &singles)
+{
+    MainDocument::CommandScope command(m_document);
     m_document.clearDocument();
-    bool loaded = false;
-    {
-        MainDocument::BusyScope busy(m_document);
-        qint32 count = 0;
-        std::vector<qint32> singles;
-        loaded = SinglesCsvFile().csvLoad(path, count, singles);
-        if (loaded)
-            m_document.replaceSingles(toList(singles));
-    }
+    const bool loaded = end.kind == JobEnd::Finished;
+    if (loaded)
+        m_document.replaceCounted(singles);
+    else
+        SinglesCsvFile().reportLoadFailure(end.failure);
     if (const qint32 round = SinglesCsvFile::readRoundNumber(path); round > 0)
         m_document.roundSelection().setRoundNumber(round);
     m_document.selectPage(MainDocument::PageSingles);
-    // A file that could not be read must not become the file that 上書き保存
-    // replaces with an empty list.
     if (loaded)
         m_document.setCurrentFile(path);
 }
@@ -112,69 +123,118 @@ void MainCommands::saveAs()
     const QString path = PathRules::extensionCheck(chosen, QStringLiteral("csv"));
     if (path != chosen && !mayReplace(path))
         return;
-    MainDocument::CommandScope command(m_document);
-    if (saveTo(path))
-        m_document.setCurrentFile(path);
+    saveTo(path);
 }
 
-bool MainCommands::saveTo(const QString &path)
+// The list as it is now goes to the file; a saved file becomes the current one.
+void MainCommands::saveTo(const QString &path)
 {
-    // The writer lets window events run; its own share of the list stays as
-    // it is whatever happens to the document's meanwhile.
     const QList<qint32> singles = m_document.singles();
-    MainDocument::BusyScope busy(m_document);
-    return SinglesCsvFile().csvSave(path, singles);
+    m_document.jobs().start<bool>(
+        [path, singles](JobControl &control) {
+            SinglesCsvFile().saveJob(path, std::span<const qint32>(singles.constData(), std::size_t(singles.size())),
+                                     control);
+            return true;
+        },
+        [this, path](const JobEnd &end, bool) {
+            if (end.kind == JobEnd::Failed)
+                SinglesCsvFile().reportSaveFailure(end.failure);
+            else if (end.kind == JobEnd::Finished)
+                m_document.setCurrentFile(path);
+        });
+}
+
+// A whole-list job: the list as it is now, reordered or cleaned beside the
+// window; what it gives replaces the list unless 中止 was pressed.
+void MainCommands::startListJob(const QString &message, std::function<QList<qint32>(QList<qint32>, JobControl &)> work,
+                                std::function<void(const JobEnd &, const CountedSingles &)> apply)
+{
+    const QList<qint32> singles = m_document.singles();
+    m_document.jobs().start<CountedSingles>(
+        [message, singles, work = std::move(work)](JobControl &control) {
+            control.setProgress(0, 0, message);
+            return CountedSingles::of(work(singles, control));
+        },
+        std::move(apply));
 }
 
 void MainCommands::sort(SortKind kind, int item, bool ascending)
 {
-    if (m_document.busy())
+    if (m_document.busy() || m_document.singles().isEmpty())
         return;
-    if (m_document.singles().isEmpty())
-        return;
-    MainDocument::CommandScope command(m_document);
-    QList<qint32> singles = m_document.singles();
-    {
-        MainDocument::BusyScope busy(m_document);
-        SingleSorter sorter;
-        sorter.setVoteData(m_document.vote());
-        switch (kind) {
-        case ByEstimate: sorter.moneySort(singles, item, ascending); break;
-        case ByMark: sorter.markSort(singles, item, ascending); break;
-        case ByPopularity: sorter.popularitySort(singles, item, ascending); break;
-        }
-    }
-    m_document.replaceSingles(singles);
-    if (m_document.currentPage() != MainDocument::PageHome)
-        m_document.selectPage(m_document.currentPage());
+    auto sorter = std::make_shared<SingleSorter>();
+    sorter->setVoteData(m_document.vote());
+    startListJob(
+        sortMessage(),
+        [sorter, kind, item, ascending](QList<qint32> singles, JobControl &control) {
+            sorter->setJobControl(&control);
+            const std::span<qint32> list(singles.data(), std::size_t(singles.size()));
+            switch (kind) {
+            case ByEstimate: sorter->moneySort(list, item, ascending); break;
+            case ByMark: sorter->markSort(list, item, ascending); break;
+            case ByPopularity: sorter->popularitySort(list, item, ascending); break;
+            }
+            return singles;
+        },
+        [this, sorter](const JobEnd &end, const CountedSingles &sorted) {
+            sorter->reportBadCodes();
+            if (end.kind != JobEnd::Finished)
+                return;   // the old order stays
+            MainDocument::CommandScope command(m_document);
+            m_document.replaceCounted(sorted);
+            if (m_document.currentPage() != MainDocument::PageHome)
+                m_document.selectPage(m_document.currentPage());
+        });
 }
 
 void MainCommands::sortByHits(bool ascending)
 {
-    if (m_document.busy())
+    if (m_document.busy() || m_document.singles().isEmpty())
         return;
-    if (m_document.singles().isEmpty())
-        return;
-    MainDocument::CommandScope command(m_document);
-    QList<qint32> singles = m_document.singles();
     CheckPageController &result = m_document.resultEvaluation();
-    result.gradeSort(singles, ascending);
-    m_document.replaceSingles(singles);
-    MainDocument::BusyScope busy(m_document);
-    result.setSingle(qint32(singles.size()), singles);
+    if (!result.gradesMatch(m_document.singles().size()))
+        return;
+    const std::span<const quint8> codes = result.grader().gradeCodes();
+    const std::vector<quint8> grades(codes.begin(), codes.end());
+    startListJob(
+        sortMessage(),
+        [grades, ascending](QList<qint32> singles, JobControl &control) {
+            CheckPageController::sortByGrade(std::span<qint32>(singles.data(), std::size_t(singles.size())), grades,
+                                             ascending, control);
+            return singles;
+        },
+        [this](const JobEnd &end, const CountedSingles &sorted) {
+            if (end.kind == JobEnd::Failed)
+                m_document.resultEvaluation().reportGradeSortFailure(end.failure);
+            if (end.kind != JobEnd::Finished)
+                return;
+            MainDocument::CommandScope command(m_document);
+            m_document.replaceCounted(sorted);
+            m_document.selectPage(m_document.currentPage());
+        });
 }
 
 void MainCommands::removeDuplicates()
 {
-    BusyPointer wait;
-    if (m_document.busy())
+    if (m_document.busy() || m_document.singles().isEmpty())
         return;
-    if (m_document.singles().isEmpty())
-        return;
-    MainDocument::CommandScope command(m_document);
-    if (const auto kept = DuplicateSingles::remove(m_document.singles()))
-        m_document.replaceSingles(*kept);
-    m_document.selectPage(MainDocument::PageCheck);
+    const qsizetype before = m_document.singles().size();
+    startListJob(
+        QStringLiteral("重複したシングルの検索中"),
+        [](QList<qint32> singles, JobControl &control) { return DuplicateSingles::without(singles, control); },
+        [this, before](const JobEnd &end, const CountedSingles &kept) {
+            if (end.kind != JobEnd::Finished)
+                return;
+            MainDocument::CommandScope command(m_document);
+            if (DuplicateSingles::tellResult(before, kept.codes.size()))
+                m_document.replaceCounted(kept);
+            m_document.selectPage(MainDocument::PageCheck);
+        });
+}
+
+QString MainCommands::sortMessage()
+{
+    return QStringLiteral("シングルの並べ替え中");
 }
 
 void MainCommands::copyToClipboard(int layout)
@@ -186,16 +246,22 @@ void MainCommands::importFromClipboard()
 {
     if (m_document.busy())
         return;
-    MainDocument::CommandScope command(m_document);
-    qint32 count = 0;
-    std::vector<qint32> singles;
-    ClipboardImport(m_clipboard).clipImport(0, count, singles);
-    if (count <= 0)
-        return;
-    m_document.replaceSingles(toList(singles));
-    m_document.selectPage(MainDocument::PageCheck);
-    Ui::instance().showMessage(Ui::Icon::Information, AppInfo::title(),
-                               QString::number(count) + QStringLiteral("口取り込みしました"));
+    const QString text = m_clipboard.text();
+    m_document.jobs().start<CountedSingles>(
+        [text](JobControl &control) {
+            control.setProgress(0, 0, QStringLiteral("クリップボードからの取り込み中"));
+            const std::vector<qint32> singles = ClipboardImport::singlesOfText(text, control);
+            return CountedSingles::of(QList<qint32>(singles.begin(), singles.end()));
+        },
+        [this](const JobEnd &end, const CountedSingles &singles) {
+            if (end.kind != JobEnd::Finished || singles.codes.isEmpty())
+                return;
+            MainDocument::CommandScope command(m_document);
+            m_document.replaceCounted(singles);
+            m_document.selectPage(MainDocument::PageCheck);
+            Ui::instance().showMessage(Ui::Icon::Information, AppInfo::title(),
+                                       QString::number(singles.codes.size()) + QStringLiteral("口取り込みしました"));
+        });
 }
 
 QString MainCommands::manualAddress()
@@ -221,8 +287,9 @@ void MainCommands::updateTeamNames(bool askFirst)
 MainCommands::SortItems MainCommands::enabledSortItems() const
 {
     SortItems items;
-    items.estimatesAndPopularity = m_document.vote().roundNumber != 0;
-    items.hits = m_document.currentPage() == MainDocument::PageCheck;
-    items.singlesEditing = m_document.currentPage() == MainDocument::PageSingles;
+    items.listFree = !m_document.busy();
+    items.estimatesAndPopularity = items.listFree && m_document.vote().roundNumber != 0;
+    items.hits = items.listFree && m_document.currentPage() == MainDocument::PageCheck;
+    items.singlesEditing = items.listFree && m_document.currentPage() == MainDocument::PageSingles;
     return items;
 }

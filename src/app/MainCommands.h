@@ -1,6 +1,12 @@
 #pragma once
 
+#include "app/JobRunner.h"
+#include "singles/SingleListStore.h"
+
+#include <QList>
 #include <QString>
+
+#include <functional>
 
 class Clipboard;
 class FileDialogs;
@@ -8,7 +14,9 @@ class MainDocument;
 
 // The commands of the main window's menus and buttons, on its document: the
 // singles files, sorting, duplicate removal, the clipboard, the manual and
-// the team-name update. The window binds its actions to them.
+// the team-name update. The window binds its actions to them. The long ones
+// run as the document's jobs and refuse to start while one runs (their
+// actions are disabled then).
 class MainCommands
 {
 public:
@@ -16,9 +24,10 @@ public:
 
     void newFile();
     void open();
-    // What 開く does with the file the dialog gave: load it, select its round,
-    // show the singles page and make it the current file.
-    void openPath(const QString &path);
+    // What 開く does with the file the dialog gave: load it beside the
+    // window, then select its round, show the singles page, make it the
+    // current file and run opened; 中止 leaves everything as it was.
+    void openPath(const QString &path, std::function<void()> opened = {});
     void save();
     void saveAs();
 
@@ -41,13 +50,18 @@ public:
         bool estimatesAndPopularity = false;   // the round has vote data
         bool hits = false;                     // on the check page
         bool singlesEditing = false;           // on the singles page
+        bool listFree = true;                  // no job works on the list
     };
     SortItems enabledSortItems() const;
 
     static QString manualAddress();
 
 private:
-    bool saveTo(const QString &path);
+    void showOpened(const QString &path, const JobEnd &end, const CountedSingles &singles);
+    void saveTo(const QString &path);
+    void startListJob(const QString &message, std::function<QList<qint32>(QList<qint32>, JobControl &)> work,
+                      std::function<void(const JobEnd &, const CountedSingles &)> apply);
+    static QString sortMessage();
 
     MainDocument &m_document;
     FileDialogs &m_dialogs;

@@ -15,6 +15,7 @@ MainDocument::MainDocument(QObject *parent)
     connect(&m_main, &RoundSelection::roundNumberChange, this, &MainDocument::onRoundNumberChange);
     connect(&m_main, &RoundSelection::roundTextChange, this, [this] { notify(RoundTextNotice); });
     connect(&m_matchList, &MatchList::VoteClick, this, [this] { m_resultEvaluation.setCountVisible(true); });
+    connect(&m_jobs, &JobRunner::runningChanged, this, &MainDocument::onJobsRunning);
     initializeControllers();
 }
 
@@ -49,9 +50,6 @@ bool MainDocument::saveAppState()
 
 bool MainDocument::selectPage(int page)
 {
-    BusyPointer pointer;
-    if (busy())
-        return false;
     m_page = page;
     refreshPage(page);
     notify(PageNotice);
@@ -77,15 +75,66 @@ void MainDocument::showCheckPage()
 {
     m_matchList.showSchedule(schedule());
     m_matchList.vote(vote());
-    {
-        BusyScope busy(*this);
-        const QList<qint32> singles = m_singles.codes();
-        m_resultEvaluation.showRound(roundNumber(), group(), result(), m_state.resultAll,
-                                     std::span<const qint32>(singles.constData(), std::size_t(singles.size())),
-                                     m_singles.generation());
-    }
+    gradeList();
     m_resultEvaluation.setSingleFrame(m_singles.frame(), m_singles.visible());
     notify(ResultButtonsNotice);
+}
+
+namespace {
+
+std::span<const qint32> spanOf(const QList<qint32> &singles)
+{
+    return {singles.constData(), std::size_t(singles.size())};
+}
+
+} // namespace
+
+// A short list is decoded at once; a long one beside the window, after the
+// job that runs now, if any.
+void MainDocument::gradeList()
+{
+    CheckPageController &page = m_resultEvaluation;
+    page.setRound(roundNumber(), group(), result(), m_state.resultAll);
+    const QList<qint32> singles = m_singles.codes();
+    const quint64 generation = m_singles.generation();
+    m_gradingWaits = false;
+    if (!page.needsDecoding(spanOf(singles), generation))
+        page.gradeAgain();
+    else if (singles.size() <= CheckPageController::ProgressThreshold)
+        page.showRound(roundNumber(), group(), result(), m_state.resultAll, spanOf(singles), generation);
+    else if (busy()) {
+        m_gradingWaits = true;
+        page.showUngraded(false);
+    } else {
+        startGrading(singles, generation);
+    }
+}
+
+void MainDocument::startGrading(const QList<qint32> &singles, quint64 generation)
+{
+    m_resultEvaluation.showUngraded(true);
+    m_jobs.start<ResultGrader>(
+        [singles](JobControl &control) { return CheckPageController::decodedSingles(spanOf(singles), control); },
+        [this, generation](const JobEnd &end, ResultGrader decoded) {
+            CheckPageController &page = m_resultEvaluation;
+            if (end.kind == JobEnd::Failed)
+                page.decodingFailed(end.failure);
+            else if (end.kind == JobEnd::Stopped || generation != m_singles.generation())
+                page.showUngraded(false);
+            else
+                page.adoptDecoded(std::move(decoded), generation);
+        });
+}
+
+void MainDocument::onJobsRunning(bool running)
+{
+    m_singles.setLocked(running);
+    // After everyone has heard that the job ended.
+    if (!running && m_gradingWaits)
+        QMetaObject::invokeMethod(this, [this] {
+            if (m_gradingWaits && m_page == PageCheck && !busy())
+                showCheckPage();
+        }, Qt::QueuedConnection);
 }
 
 bool MainDocument::revealEnabled() const
@@ -121,6 +170,11 @@ void MainDocument::setPercentView(bool percent)
 void MainDocument::replaceSingles(const QList<qint32> &singles)
 {
     m_singles.replace(singles);
+}
+
+void MainDocument::replaceCounted(const CountedSingles &singles)
+{
+    m_singles.replaceCounted(singles);
 }
 
 void MainDocument::onRoundNumberChange(qint32 roundNumber, const QString &group)
@@ -215,19 +269,6 @@ void MainDocument::tellPending()
         if (pending & TitleNotice)
             Q_EMIT titleChange(title());
     }
-}
-
-MainDocument::BusyScope::BusyScope(MainDocument &document)
-    : m_document(document)
-{
-    ++m_document.m_busyDepth;
-    m_document.m_singles.setLocked(true);
-}
-
-MainDocument::BusyScope::~BusyScope()
-{
-    --m_document.m_busyDepth;
-    m_document.m_singles.setLocked(m_document.busy());
 }
 
 MainDocument::CommandScope::~CommandScope()

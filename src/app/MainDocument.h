@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/AppState.h"
+#include "app/JobProgress.h"
+#include "app/JobRunner.h"
 #include "app/RoundSelection.h"
 #include "evaluation/EvaluationTables.h"
 #include "evaluation/MatchList.h"
@@ -18,8 +20,8 @@
 // What the main window's pages share, and the rules of the frame around
 // them: the round selection (which owns the current round's records), the
 // user's list of singles with its file, the controllers of the singles and
-// check pages, the busy flag of long operations, the current page and the
-// state kept in QUDO.ini. The controllers work from the start; a page, when
+// check pages, the runner of long jobs, the current page and the state kept
+// in QUDO.ini. The controllers work from the start; a page, when
 // the window builds it, attaches its views to them. The window binds its
 // controls to the document and learns what changed from its signals, which a
 // command holds back until it ends.
@@ -45,11 +47,14 @@ public:
     void setDownloadMessage(bool ask) { m_state.downloadMessage = ask; }
     void setResultAll(bool all) { m_state.resultAll = all; }
 
-    bool busy() const { return m_busyDepth > 0; }
-    // Refused (false) while busy; otherwise the page becomes current.
+    // Long work on the list, its file or the 収支履歴 runs here, one job
+    // at a time; while one runs the list takes no edits.
+    JobRunner &jobs() { return m_jobs; }
+    bool busy() const { return m_jobs.isRunning(); }
+    // The page becomes current and shows what it shows now; the check page
+    // grades a list it has not graded, beside the window for a long one.
     bool selectPage(int page);
     int currentPage() const { return m_page; }
-    bool canClose() const { return !busy(); }
 
     // Until the round box has loaded a round, the round kept in QUDO.ini.
     qint32 roundNumber() const { return m_roundLoaded ? m_main.roundNumber() : m_state.roundNumber; }
@@ -71,6 +76,7 @@ public:
     // A whole-list replacement (file, clipboard, sorting, duplicates): the
     // list and its recounted frame.
     void replaceSingles(const QList<qint32> &singles);
+    void replaceCounted(const CountedSingles &singles);
 
     // The controllers of the singles page and the check page; the pages
     // attach their views to them.
@@ -96,21 +102,6 @@ public:
 
     QString title() const;
     static QString versionText();
-
-    // Sets the busy flag for as long as it lives; scopes nest, and the flag
-    // stays set until the outermost one ends. While it is set the list takes
-    // no edits from the pages.
-    class BusyScope
-    {
-    public:
-        explicit BusyScope(MainDocument &document);
-        ~BusyScope();
-        BusyScope(const BusyScope &) = delete;
-        BusyScope &operator=(const BusyScope &) = delete;
-
-    private:
-        MainDocument &m_document;
-    };
 
     // A command: what it changes is told to the window once, when the
     // outermost command ends, so that the window is not re-entered halfway.
@@ -153,13 +144,17 @@ private:
     void refreshPage(int page);
     void showSinglesPage();
     void showCheckPage();
+    void gradeList();
+    void startGrading(const QList<qint32> &singles, quint64 generation);
+    void onJobsRunning(bool running);
     void notify(Notice notice);
     void tellPending();
 
     RoundSelection m_main;
     AppState m_state;
-    int m_busyDepth = 0;
     int m_commandDepth = 0;
+    // The check page waits for a running job to end before it grades.
+    bool m_gradingWaits = false;
     unsigned m_pending = 0;
     int m_page = PageHome;
     QString m_roundCaption;
@@ -172,4 +167,6 @@ private:
     CheckPageController m_resultEvaluation;
     QString m_currentFile;
     QString m_userFolder;
+    JobRunner m_jobs;
+    JobProgress m_jobProgress{m_jobs};
 };

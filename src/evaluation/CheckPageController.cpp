@@ -3,6 +3,7 @@
 #include "evaluation/ResultAssumptionFile.h"
 #include "support/DisplayScale.h"
 #include "support/Format.h"
+#include "support/JobControl.h"
 #include "support/RuntimeError.h"
 #include "support/Ui.h"
 #include "support/WinColor.h"
@@ -193,10 +194,8 @@ void CheckPageController::saveResultTemp() const
 
 void CheckPageController::onSelectorChange(bool click)
 {
-    if (m_gradingHeld) {
-        m_gradingPending = true;
+    if (m_gradingHeld)
         return;
-    }
     evaluateSingles(m_revealed == Matches);
     showPage(m_page);
     if (click)
@@ -285,100 +284,155 @@ void CheckPageController::setSingle(qint32 singleCount, std::span<const qint32> 
         return;
     BusyPointer busy;
     m_decodedList = 0;
-    const quint64 generation = ++m_generation;
     m_singleCount = std::max(singleCount, 0);
-    setSingleCountText(Format::grouped(m_singleCount));
-    m_lastPage = 0;
     m_grader.clear();
-    const bool decoded = m_err.guard(QStringLiteral("SetSingle_Sub"), false,
-                                     [&] { return decodeSingles(singles, generation); });
-    if (generation != m_generation)
-        return;   // a list handed over while events ran has taken this one's place
-    if (!decoded) {
-        // Nothing half decoded stays: the page shows no singles.
+    const bool decoded = m_err.guard(QStringLiteral("SetSingle_Sub"), false, [&] {
+        if (singles.size() < std::size_t(m_singleCount))
+            throw RuntimeError::fromNumber(RuntimeError::SubscriptOutOfRange);
+        m_grader = decodedSingles(singles.first(std::size_t(m_singleCount)), JobControl::unwatched());
+        return true;
+    });
+    // Nothing half decoded stays: the page shows no singles.
+    if (!decoded)
         m_grader.release();
-        m_singleCount = 0;
-        setSingleCountText(Format::grouped(0));
+    showDecoded();
+}
+
+ResultGrader CheckPageController::decodedSingles(std::span<const qint32> codes, JobControl &control)
+{
+    const qint32 count = qint32(codes.size());
+    const bool showsProgress = count > ProgressThreshold;
+    const QString message = QStringLiteral("シングル構成の解析中");
+    if (showsProgress)
+        control.setProgress(0, count - 1, message);
+    ResultGrader grader;
+    grader.resize(count);
+    for (qint32 from = 0; from < count; from += DecodeStep) {
+        control.checkStop();
+        const qint32 to = std::min(from + DecodeStep, count);
+        grader.decode(codes, from, to);
+        if (showsProgress)
+            control.setProgress(to - 1, count - 1, message);
     }
+    return grader;
+}
+
+bool CheckPageController::needsDecoding(std::span<const qint32> singles, quint64 generation) const
+{
+    return generation == 0 || generation != m_decodedList || std::size_t(m_singleCount) != singles.size();
+}
+
+void CheckPageController::adoptDecoded(ResultGrader decoded, quint64 generation)
+{
+    if (!requireInitialized(QStringLiteral("SetSingle")))
+        return;
+    m_grader = std::move(decoded);
+    m_singleCount = m_grader.count();
+    m_decodedList = generation;
+    showDecoded();
+}
+
+void CheckPageController::decodingFailed(std::exception_ptr failure)
+{
+    m_err.report(QStringLiteral("SetSingle_Sub"), failure);
+    m_decodedList = 0;
+    m_grader.release();
+    showDecoded();
+}
+
+void CheckPageController::gradeAgain()
+{
+    evaluateSingles(true);
+    showPage(0);
+}
+
+void CheckPageController::showDecoded()
+{
+    m_singleCount = m_grader.count();
+    setSingleCountText(Format::grouped(m_singleCount));
     m_lastPage = m_singleCount > 0 ? (m_singleCount - 1) / SinglesPerPage : 0;
     evaluateSingles(true);
     showPage(0);
 }
 
+void CheckPageController::showUngraded(bool grading)
+{
+    if (!requireInitialized(QStringLiteral("SetSingle")))
+        return;
+    m_decodedList = 0;
+    m_grader.release();
+    m_singleCount = 0;
+    m_lastPage = 0;
+    m_counts = {};
+    m_gradeTable.clear(m_roundNumber);
+    m_confirmedPrizes.clear();
+    showPage(0);
+    setSingleCountText(grading ? QStringLiteral("集計中") : QStringLiteral("未集計"));
+}
+
 void CheckPageController::showRound(qint32 roundNumber, const QString &group, const ResultData &result, bool all,
                            std::span<const qint32> singles, quint64 generation)
 {
-    if (!requireInitialized(QStringLiteral("SetResultData")))
-        return;
-    m_gradingHeld = true;
-    m_gradingPending = false;
-    setResultData(roundNumber, group, result, all);
-    m_gradingHeld = false;
-    if (generation == 0 || generation != m_decodedList || std::size_t(m_singleCount) != singles.size()) {
-        const quint64 handedOver = m_generation + 1;
-        setSingle(qint32(singles.size()), singles);
-        // Not when the decoding failed or a later list took its place.
-        if (m_generation == handedOver && std::size_t(m_singleCount) == singles.size())
-            m_decodedList = generation;
+    setRound(roundNumber, group, result, all);
+    if (!needsDecoding(singles, generation)) {
+        gradeAgain();
         return;
     }
-    evaluateSingles(true);
-    showPage(0);
+    setSingle(qint32(singles.size()), singles);
+    // Not when the decoding failed.
+    if (std::size_t(m_singleCount) == singles.size())
+        m_decodedList = generation;
 }
 
-bool CheckPageController::decodeSingles(std::span<const qint32> codes, quint64 generation)
+void CheckPageController::setRound(qint32 roundNumber, const QString &group, const ResultData &result, bool all)
 {
-    const qint32 count = m_singleCount;
-    if (count == 0) {
-        m_grader.release();
-        return true;
-    }
-    if (codes.size() < std::size_t(count))
-        throw RuntimeError::fromNumber(RuntimeError::SubscriptOutOfRange);
-    std::optional<ProgressScope> progress;
-    if (count > ProgressThreshold)
-        progress.emplace(QStringLiteral("シングル構成の解析中"), count - 1);
-    // The caller's list may change while pending events run; this copy cannot.
-    std::vector<qint32, LargeTableAllocator<qint32>> own;
-    if (count >= EventInterval) {
-        own.assign(codes.begin(), codes.begin() + count);
-        codes = own;
-    }
-    m_grader.resize(count);
-    for (qint32 from = 0; from < count; from += EventInterval) {
-        const qint32 to = std::min(from + EventInterval, count);
-        m_grader.decode(codes, from, to);
-        if (to - from < EventInterval)
-            break;
-        if (progress)
-            progress->setValue(to - 1);
-        Ui::instance().processEvents();
-        if (generation != m_generation)
-            return false;
-    }
-    if (progress)
-        progress->setValue(progress->max());
-    return true;
+    if (!requireInitialized(QStringLiteral("SetResultData")))
+        return;
+    // The singles are graded once, by whoever shows them next.
+    m_gradingHeld = true;
+    setResultData(roundNumber, group, result, all);
+    m_gradingHeld = false;
 }
 
 void CheckPageController::gradeSort(std::span<qint32> singles, bool Sorted)
 {
     BusyPointer busy;
-    if (singles.size() != std::size_t(m_grader.count())) {
-        m_err.report(QStringLiteral("GradeSort_Sub"), QStringLiteral("シングル数が一致しません"));
+    if (!gradesMatch(qsizetype(singles.size())))
         return;
+    const std::span<const quint8> grades = m_grader.gradeCodes();
+    try {
+        sortByGrade(singles, std::vector<quint8>(grades.begin(), grades.end()), Sorted, JobControl::unwatched());
+    } catch (const std::exception &) {
+        reportGradeSortFailure(std::current_exception());
     }
-    m_err.guard(QStringLiteral("GradeSort_Sub"), 0, [&] {
-        const std::span<const quint8> grades = m_grader.gradeCodes();
-        std::vector<qint32> keys(grades.begin(), grades.end());
-        std::vector<qint32> index(keys.size());
-        std::iota(index.begin(), index.end(), 0);
-        QuickSort().longIndexSort(keys, index, Sorted);
-        const std::vector<qint32> before(singles.begin(), singles.end());
-        for (std::size_t j = 0; j < index.size(); ++j)
-            singles[j] = before[std::size_t(index[j])];
-        return 0;
-    });
+}
+
+bool CheckPageController::gradesMatch(qsizetype singles) const
+{
+    if (singles == m_grader.count())
+        return true;
+    m_err.report(QStringLiteral("GradeSort_Sub"), QStringLiteral("シングル数が一致しません"));
+    return false;
+}
+
+void CheckPageController::sortByGrade(std::span<qint32> singles, std::span<const quint8> grades, bool ascending,
+                                      const JobControl &control)
+{
+    std::vector<qint32> keys(grades.begin(), grades.end());
+    std::vector<qint32> index(keys.size());
+    std::iota(index.begin(), index.end(), 0);
+    QuickSort sort;
+    sort.setJobControl(&control);
+    sort.longIndexSort(keys, index, ascending);
+    control.checkStop();
+    const std::vector<qint32> before(singles.begin(), singles.end());
+    for (std::size_t j = 0; j < index.size(); ++j)
+        singles[j] = before[std::size_t(index[j])];
+}
+
+void CheckPageController::reportGradeSortFailure(std::exception_ptr failure) const
+{
+    m_err.report(QStringLiteral("GradeSort_Sub"), failure);
 }
 
 void CheckPageController::setPopup(int Index)

@@ -18,6 +18,7 @@
 #include <span>
 
 class GridSurface;
+class JobControl;
 
 // The controller of the check page: holds the singles of the current round
 // and group, grades each against what is known of the round's outcome (the
@@ -41,10 +42,11 @@ public:
     // How revealing proceeds: none, one more match, all matches.
     enum RevealMode { RevealNone = 0, RevealNext = 1, RevealAll = 2 };
     static constexpr int SinglesPerPage = 10;
-    // Longer lists show the progress window while they are decoded.
+    // Longer lists tell their progress while they are decoded; a window
+    // decodes them as a job beside it.
     static constexpr qint32 ProgressThreshold = 10000;
-    // Pending window events run after every so many decoded singles.
-    static constexpr qint32 EventInterval = 1001;
+    // Singles decoded between two looks at 中止.
+    static constexpr qint32 DecodeStep = 1 << 16;
 
     explicit CheckPageController(QObject *parent = nullptr);
 
@@ -84,12 +86,36 @@ public:
     // store's) differs from the one decoded last.
     void showRound(qint32 roundNumber, const QString &group, const ResultData &result, bool all,
                    std::span<const qint32> singles, quint64 generation);
+
+    // The same in steps, for a list decoded beside the window: the round
+    // (nothing graded yet), then whether the list must be decoded, then the
+    // list decoded by decodedSingles, which is graded and shown.
+    void setRound(qint32 roundNumber, const QString &group, const ResultData &result, bool all);
+    bool needsDecoding(std::span<const qint32> singles, quint64 generation) const;
+    // A function of the codes alone: runs on any thread; 中止 throws
+    // JobStopped, a code that stands for no single RuntimeError.
+    static ResultGrader decodedSingles(std::span<const qint32> codes, JobControl &control);
+    void adoptDecoded(ResultGrader decoded, quint64 generation);
+    // The box of a decoding that threw; the page shows no singles.
+    void decodingFailed(std::exception_ptr failure);
+    // The singles decoded last, graded again and shown from the first page.
+    void gradeAgain();
+    // The page without singles while its list is being decoded (grading) or
+    // after that was stopped; showing the page again decodes it.
+    void showUngraded(bool grading);
     // How often the singles were graded, for those who check that one change
     // grades once.
     quint64 gradingCount() const { return m_gradingCount; }
     // Reorders the caller's singles by grade code; Sorted = true ascending.
     // The caller hands the reordered list back through setSingle.
     void gradeSort(std::span<qint32> singles, bool Sorted);
+    // False, after the box that says so, when the list is not the one graded.
+    bool gradesMatch(qsizetype singles) const;
+    // The work of gradeSort on given grade codes, for a job: any thread,
+    // 中止 throws JobStopped.
+    static void sortByGrade(std::span<qint32> singles, std::span<const quint8> grades, bool ascending,
+                            const JobControl &control);
+    void reportGradeSortFailure(std::exception_ptr failure) const;
     // The pop-up menu's choice for the match last clicked in the selector.
     void setPopup(int Index);
     void clear();
@@ -134,7 +160,7 @@ private:
     void loadResultTemp(GameStateTable &table) const;
     void saveResultTemp() const;
     void evaluateSingles(bool updateConfirmed);
-    bool decodeSingles(std::span<const qint32> codes, quint64 generation);
+    void showDecoded();
     void onSelectorChange(bool click);
     void onCountClick();
     void setSingleCountText(const QString &text);
@@ -158,13 +184,9 @@ private:
     int m_lastPage = 0;
     int m_page = 0;
     bool m_initialized = false;
-    // Counts the lists handed over, so that a list decoded while pending
-    // events run gives way to one handed over in the meantime.
-    quint64 m_generation = 0;
     // The list store's generation of the singles decoded last; 0: none.
     quint64 m_decodedList = 0;
     bool m_gradingHeld = false;
-    bool m_gradingPending = false;
     quint64 m_gradingCount = 0;
 
     QString m_singleCountText;

@@ -161,10 +161,9 @@ void MainWindow::closeEvent(QCloseEvent *event)
         event->accept();
         return;
     }
-    if (!m_document.canClose()) {
-        event->ignore();
-        return;
-    }
+    // A running job is stopped and waited for; what it worked on stays as
+    // it was before it started.
+    m_document.jobs().stopAndWait();
     m_document.saveAppState();
     event->accept();
 }

@@ -26,8 +26,8 @@ struct WindowPorts
 };
 
 // The main window: menus, the icon strip, the three pages and the status bar
-// around the document they share. Closing it ends the program; it cannot
-// close while a long operation runs.
+// around the document they share. Closing it ends the program, after
+// stopping a running job.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT

@@ -29,6 +29,7 @@ MenuCommands::MenuCommands(MainDocument &document, MainMenus &menus, FileDialogs
     connect(m_menus.editMenu(), &QMenu::aboutToShow, this, &MenuCommands::applyEditRules);
     connect(&m_document, &MainDocument::pageChange, this, &MenuCommands::applyEditRules);
     connect(&m_document, &MainDocument::roundChange, this, &MenuCommands::applyEditRules);
+    connect(&m_document.jobs(), &JobRunner::runningChanged, this, &MenuCommands::applyEditRules);
     applyEditRules();
 }
 
@@ -87,8 +88,7 @@ void MenuCommands::bindTools()
         HistoryWindow::showForm(m_window, m_document, [this](const QString &path) {
             if (m_document.busy())
                 return;
-            m_commands.openPath(path);
-            m_document.showFullResult();
+            m_commands.openPath(path, [this] { m_document.showFullResult(); });
         });
     });
     connect(m_actions.manual, &QAction::triggered, this, [] { MainCommands::openManual(); });
@@ -115,11 +115,18 @@ void MenuCommands::applyEditRules()
         if (item < int(m_actions.sortByEstimate.size()))
             m_actions.sortByEstimate[std::size_t(item)]->setEnabled(items.estimatesAndPopularity);
         m_actions.sortByPopularity[std::size_t(item)]->setEnabled(items.estimatesAndPopularity);
+        m_actions.sortByMark[std::size_t(item)]->setEnabled(items.listFree);
     }
     m_actions.sortByHits->setEnabled(items.hits);
     for (QAction *action : {m_actions.selectAll, m_actions.selectNone, m_actions.addSingle,
                             m_actions.addSingleByNumbers, m_actions.deleteSelected})
         action->setEnabled(items.singlesEditing);
+    // What reads or changes the list, its file or the team names waits for
+    // the running job; looking at the pages does not.
+    for (QAction *action : {m_actions.fileNew, m_actions.fileOpen, m_actions.fileSave, m_actions.fileSaveAs,
+                            m_actions.removeDuplicates, m_actions.copyOnePerLine, m_actions.copyOnePerColumn,
+                            m_actions.importOnePerLine, m_actions.history, m_actions.updateTeamNames})
+        action->setEnabled(items.listFree);
 }
 
 void MenuCommands::popUpSortMenu()

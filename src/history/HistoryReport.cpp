@@ -7,12 +7,10 @@
 #include "singles/SinglesCsvFile.h"
 #include "support/Format.h"
 #include "support/RuntimeError.h"
-#include "support/Ui.h"
-#include "support/ProgressScope.h"
+#include "support/JobControl.h"
 
 #include <algorithm>
 #include <new>
-#include <optional>
 
 namespace HistoryReport {
 
@@ -67,7 +65,7 @@ void grade(HistoryRow &row, const std::vector<qint32> &singles, const ResultData
     row.balance = row.prize - row.purchase;
 }
 
-HistoryRow rowOf(const HistoryFile &file, HistoryResults &results)
+HistoryRow rowOf(const HistoryFile &file, HistoryResults &results, const JobControl &control)
 {
     HistoryRow row;
     row.roundNumber = file.roundNumber;
@@ -77,7 +75,7 @@ HistoryRow rowOf(const HistoryFile &file, HistoryResults &results)
     row.grades = LotteryRules::getMaxGrade(file.roundNumber);
     try {
         const std::vector<qint32> singles
-            = SinglesCsvFile().readSingles(file.path, [](qint64) { Ui::instance().processEvents(); });
+            = SinglesCsvFile().readSingles(file.path, [&control](qint64) { control.checkStop(); });
         row.singles = qint64(singles.size());
         row.purchase = price(row.singles);
         grade(row, singles, results.of(file.roundNumber));
@@ -91,19 +89,19 @@ HistoryRow rowOf(const HistoryFile &file, HistoryResults &results)
 
 } // namespace
 
-QList<HistoryRow> build(const QList<HistoryFile> &files)
+QList<HistoryRow> build(const QList<HistoryFile> &files, JobControl &control)
 {
-    BusyPointer busy;
-    std::optional<ProgressScope> progress;
-    if (likelySingles(files) > ProgressThreshold)
-        progress.emplace(QStringLiteral("収支履歴の集計中"), qint32(files.size()));
+    const bool showsProgress = likelySingles(files) > ProgressThreshold;
+    const QString message = QStringLiteral("収支履歴の集計中");
+    if (showsProgress)
+        control.setProgress(0, files.size(), message);
     HistoryResults results;
     QList<HistoryRow> rows;
     for (const HistoryFile &file : files) {
-        rows.append(rowOf(file, results));
-        if (progress)
-            progress->setValue(qint32(rows.size()));
-        Ui::instance().processEvents();
+        control.checkStop();
+        rows.append(rowOf(file, results, control));
+        if (showsProgress)
+            control.setProgress(rows.size(), files.size(), message);
     }
     order(rows);
     return rows;

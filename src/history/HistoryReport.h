@@ -2,6 +2,7 @@
 
 #include "history/HistoryFiles.h"
 #include "history/HistoryRow.h"
+#include "support/JobControl.h"
 
 #include <QList>
 #include <QStringList>
@@ -11,11 +12,12 @@
 // running balance of the rows that have a result, and their totals.
 namespace HistoryReport {
 
-// Lists of more singles than this in all show the progress window.
+// Lists of more singles than this in all tell their progress.
 inline constexpr qint64 ProgressThreshold = 10000;
 
-// Reads and grades every file. Pending window events run every 1,001 lines.
-QList<HistoryRow> build(const QList<HistoryFile> &files);
+// Reads and grades every file. As a job it looks at 中止 every 1,001 lines
+// (JobStopped).
+QList<HistoryRow> build(const QList<HistoryFile> &files, JobControl &control = JobControl::unwatched());
 
 // Sorts the rows and sets their running balance.
 void order(QList<HistoryRow> &rows);

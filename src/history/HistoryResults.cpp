@@ -1,7 +1,6 @@
 #include "history/HistoryResults.h"
 
 #include "acquisition/ResultWorkflow.h"
-#include "support/HeldMessages.h"
 
 const ResultData &HistoryResults::of(qint32 roundNumber)
 {
@@ -21,7 +20,7 @@ ResultData HistoryResults::read(qint32 roundNumber)
     // The singles files carry no group the round selection would use: the
     // check page shows the round's result without one, and so does this.
     ResultFile xml;
-    const HeldMessages quiet;
+    xml.setQuiet(true);
     if (!xml.xmlLoad(xml.getFileName(roundNumber, QString())))
         return {};
     const ResultData result = xml.result();

@@ -22,6 +22,9 @@ public:
     // Replaces the held record with the file's only when the whole file reads.
     bool xmlLoad(const QString &fileName);
 
+    // Loads and saves that fail say nothing (work beside the window).
+    void setQuiet(bool quiet) { m_file.setQuiet(quiet); }
+
     ResultData result() const { return m_result; }
     void setResult(const ResultData &result) { m_result = result; }
 

@@ -17,6 +17,13 @@ class RoundXmlFile
 public:
     explicit RoundXmlFile(const QString &className);
 
+    // Loads and saves that fail say nothing (work beside the window).
+    void setQuiet(bool quiet)
+    {
+        m_err.setQuiet(quiet);
+        m_stream.setErrMessage(!quiet);
+    }
+
     // <application folder>\SysData\<folder>\<prefix><round, at least 3 digits>[_<group>].xml
     static QString fileName(QStringView folder, QStringView prefix, qint32 roundNumber, const QString &group);
 

@@ -25,12 +25,16 @@ void ClipboardImport::clipImport(qint16 index, qint32 &singleCount, std::vector<
     singleCount = qint32(singles.size());
 }
 
-std::vector<qint32> ClipboardImport::singlesOfText(const QString &text) const
+std::vector<qint32> ClipboardImport::singlesOfText(const QString &text, const JobControl &control)
 {
+    const SingleCode number;
     std::vector<qint32> singles;
+    int lines = 0;
     std::array<qint32, SingleCode::MatchCount> marks{};
     qsizetype begin = 0;
     while (begin <= text.size()) {
+        if (++lines % LinesBetweenChecks == 0)
+            control.checkStop();
         qsizetype end = text.indexOf(lineEnd, begin);
         if (end < 0)
             end = text.size();
@@ -39,7 +43,7 @@ std::vector<qint32> ClipboardImport::singlesOfText(const QString &text) const
             for (int i = 0; i < SingleCode::MatchCount; ++i)
                 marks[std::size_t(i)] = line[i].unicode() - u'0';
             qint32 code = 0;
-            m_number.intsToCode(marks, code);
+            number.intsToCode(marks, code);
             singles.push_back(code);
         }
         begin = end + lineEnd.size();

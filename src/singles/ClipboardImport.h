@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lottery/SingleCode.h"
+#include "support/JobControl.h"
 
 #include <QString>
 #include <QStringView>
@@ -29,8 +30,10 @@ public:
     // leaves both alone.
     void clipImport(qint16 index, qint32 &singleCount, std::vector<qint32> &singles) const;
 
-    // The singles of a text by the same rules.
-    std::vector<qint32> singlesOfText(const QString &text) const;
+    // The singles of a text by the same rules. As a job it looks at 中止 as
+    // it goes (JobStopped).
+    static std::vector<qint32> singlesOfText(const QString &text,
+                                             const JobControl &control = JobControl::unwatched());
 
 private:
     // The line without its half-width spaces and without anything up to its
@@ -38,6 +41,7 @@ private:
     static QString cleanedLine(QStringView line);
     static bool isMarkLine(QStringView line);
 
+    static constexpr int LinesBetweenChecks = 1 << 14;
+
     Clipboard &m_clipboard;
-    SingleCode m_number;
 };

@@ -3,6 +3,7 @@
 #include "lottery/SingleCode.h"
 #include "support/AppInfo.h"
 #include "support/Format.h"
+#include "support/JobControl.h"
 #include "support/Ui.h"
 
 #include <vector>
@@ -49,7 +50,7 @@ private:
 
 } // namespace
 
-QList<qint32> DuplicateSingles::without(const QList<qint32> &singles)
+QList<qint32> DuplicateSingles::without(const QList<qint32> &singles, const JobControl &control)
 {
     // The first walk flags every single and counts the different ones, so the
     // new list is allocated once at its final size. The second walk keeps a
@@ -57,8 +58,12 @@ QList<qint32> DuplicateSingles::without(const QList<qint32> &singles)
     // find it cleared.
     SingleFlags flags;
     qsizetype kept = 0;
-    for (const qint32 code : singles)
-        kept += flags.set(code) ? 1 : 0;
+    for (qsizetype from = 0; from < singles.size(); from += SinglesBetweenChecks) {
+        control.checkStop();
+        const qsizetype to = std::min(singles.size(), from + SinglesBetweenChecks);
+        for (qsizetype i = from; i < to; ++i)
+            kept += flags.set(singles[i]) ? 1 : 0;
+    }
     if (kept == singles.size())
         return singles;
 
@@ -67,9 +72,13 @@ QList<qint32> DuplicateSingles::without(const QList<qint32> &singles)
     // write after the last single kept.
     QList<qint32> result(kept + 1);
     qint32 *out = result.data();
-    for (const qint32 code : singles) {
-        *out = code;
-        out += flags.take(code);
+    for (qsizetype from = 0; from < singles.size(); from += SinglesBetweenChecks) {
+        control.checkStop();
+        const qsizetype to = std::min(singles.size(), from + SinglesBetweenChecks);
+        for (qsizetype i = from; i < to; ++i) {
+            *out = singles[i];
+            out += flags.take(singles[i]);
+        }
     }
     result.resize(kept);
     return result;
@@ -78,14 +87,20 @@ QList<qint32> DuplicateSingles::without(const QList<qint32> &singles)
 std::optional<QList<qint32>> DuplicateSingles::remove(const QList<qint32> &singles)
 {
     QList<qint32> result = without(singles);
-    if (result.size() == singles.size()) {
+    if (!tellResult(singles.size(), result.size()))
+        return std::nullopt;
+    return result;
+}
+
+bool DuplicateSingles::tellResult(qsizetype before, qsizetype after)
+{
+    if (after == before) {
         Ui::instance().showMessage(Ui::Icon::Information, AppInfo::title(),
                                    QStringLiteral("重複したシングルは存在しません"));
-        return std::nullopt;
+        return false;
     }
     Ui::instance().showMessage(Ui::Icon::Information, AppInfo::title(),
                                QStringLiteral("重複したシングルを消去しました\r\nシングル総数：")
-                                   + Format::grouped(singles.size()) + QStringLiteral(" → ")
-                                   + Format::grouped(result.size()));
-    return result;
+                                   + Format::grouped(before) + QStringLiteral(" → ") + Format::grouped(after));
+    return true;
 }

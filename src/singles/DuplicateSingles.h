@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/JobControl.h"
+
 #include <QList>
 #include <QtGlobal>
 
@@ -17,6 +19,13 @@ public:
     static std::optional<QList<qint32>> remove(const QList<qint32> &singles);
 
     // The same walk without any message; the list itself (shared, not copied)
-    // when nothing is dropped. A code that is no single is kept where it stands.
-    static QList<qint32> without(const QList<qint32> &singles);
+    // when nothing is dropped. A code that is no single is kept where it
+    // stands. As a job it looks at 中止 as it goes (JobStopped).
+    static QList<qint32> without(const QList<qint32> &singles,
+                                 const JobControl &control = JobControl::unwatched());
+    // The box that tells what a removal did; false when nothing was dropped.
+    static bool tellResult(qsizetype before, qsizetype after);
+
+private:
+    static constexpr qsizetype SinglesBetweenChecks = 1 << 18;
 };

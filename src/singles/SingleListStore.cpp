@@ -10,10 +10,22 @@ SingleListStore::SingleListStore(QObject *parent)
 {
 }
 
+CountedSingles CountedSingles::of(QList<qint32> codes)
+{
+    CountedSingles counted{std::move(codes), {}};
+    FrameCounter::getSingleFrame(qint32(counted.codes.size()), counted.codes, counted.frame);
+    return counted;
+}
+
 void SingleListStore::replace(const QList<qint32> &codes)
 {
-    m_codes = codes;
-    FrameCounter::getSingleFrame(count(), m_codes, m_frame);
+    replaceCounted(CountedSingles::of(codes));
+}
+
+void SingleListStore::replaceCounted(const CountedSingles &counted)
+{
+    m_codes = counted.codes;
+    m_frame = counted.frame;
     changed();
     Q_EMIT changeCount(count());
     Q_EMIT changeFrame(m_frame);

@@ -7,6 +7,16 @@
 
 #include <vector>
 
+// A whole list with its single frame, counted where the list was made
+// (beside the window, for a long one).
+struct CountedSingles
+{
+    QList<qint32> codes;
+    MarkCounts frame{};
+
+    static CountedSingles of(QList<qint32> codes);
+};
+
 // The user's list of singles with its single frame: the one copy that the
 // pages, the files and the commands read. Whole-list replacements come from
 // the commands; single edits come from the singles page and are refused
@@ -31,6 +41,7 @@ public:
 
     // The list and its recounted frame.
     void replace(const QList<qint32> &codes);
+    void replaceCounted(const CountedSingles &counted);
     void clear();
 
     bool locked() const { return m_locked; }

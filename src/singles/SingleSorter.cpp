@@ -1,9 +1,9 @@
 #include "singles/SingleSorter.h"
 
 #include "lottery/MarkTally.h"
+#include "support/JobControl.h"
 #include "support/LargeTableAllocator.h"
 #include "support/RuntimeError.h"
-#include "support/Ui.h"
 
 #include <numeric>
 
@@ -13,9 +13,20 @@ void SingleSorter::setVoteData(const VoteData &vote)
     m_ranks.setVoteData(vote);
 }
 
+void SingleSorter::setJobControl(const JobControl *control)
+{
+    m_control = control;
+    m_sort.setJobControl(control);
+}
+
+void SingleSorter::reportBadCodes() const
+{
+    if (!m_badCodes.isEmpty())
+        m_err.report(m_badCodes, RuntimeError::fromNumber(RuntimeError::SubscriptOutOfRange));
+}
+
 void SingleSorter::moneySort(std::span<qint32> singles, int SortType, bool Sorted)
 {
-    BusyPointer busy;
     std::vector<Money, LargeTableAllocator<Money>> keys(singles.size());
     if (SortType >= 0 && SortType <= 2)
         m_money.getMoneyList(SortType + 1, singles, keys);
@@ -44,11 +55,12 @@ void SingleSorter::popularitySort(std::span<qint32> singles, int SortType, bool 
 template<typename Key>
 void SingleSorter::sortByCount(const QString &procedure, std::span<qint32> singles, bool ascending, Key key)
 {
-    BusyPointer busy;
     std::vector<qint32> keys(singles.size());
     MatchMarks marks{};
     bool badCode = false;
     for (size_t i = 0; i < singles.size(); ++i) {
+        if (m_control && i % KeysBetweenChecks == 0)
+            m_control->checkStop();
         // A code that stands for no single gets the key 0, reported once below.
         if (singles[i] < 0 || singles[i] > SingleCode::MaxCode) {
             badCode = true;
@@ -58,7 +70,9 @@ void SingleSorter::sortByCount(const QString &procedure, std::span<qint32> singl
         keys[i] = key(marks);
     }
     if (badCode)
-        m_err.report(procedure, RuntimeError::fromNumber(RuntimeError::SubscriptOutOfRange));
+        m_badCodes = procedure;
+    if (badCode && !m_control)
+        reportBadCodes();
     std::vector<qint32> index(singles.size());
     std::iota(index.begin(), index.end(), 0);
     m_sort.longIndexSort(keys, index, ascending);

@@ -20,6 +20,11 @@ class SingleSorter
 public:
     // Hands the record to the estimator and ranks the outcomes by votes.
     void setVoteData(const VoteData &vote);
+    // A sort run as a job looks at 中止 as it goes and leaves with
+    // JobStopped, the list half sorted; a code that stands for no single is
+    // then reported by reportBadCodes, on the window's thread.
+    void setJobControl(const JobControl *control);
+    void reportBadCodes() const;
 
     // SortType 0, 1, 2: estimate of grade 1, 2, 3 (any other: every key 0).
     void moneySort(std::span<qint32> singles, int SortType, bool Sorted);
@@ -36,7 +41,12 @@ private:
     void sortByCount(const QString &procedure, std::span<qint32> singles, bool ascending, Key key);
     void reorder(std::span<qint32> singles, std::span<const qint32> index) const;
 
+    // Keys computed between two looks at 中止.
+    static constexpr size_t KeysBetweenChecks = 1 << 16;
+
     SingleCode m_number;
+    const JobControl *m_control = nullptr;
+    QString m_badCodes;   // the procedure that met one
     PrizeEstimator m_money;
     QuickSort m_sort;
     PopularityRanks m_ranks;

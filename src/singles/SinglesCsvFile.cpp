@@ -6,6 +6,7 @@
 #include "support/Format.h"
 #include "support/RuntimeError.h"
 #include "support/TextLineReader.h"
+#include "support/JobControl.h"
 #include "support/Ui.h"
 #include "support/ProgressScope.h"
 #include "support/PathRules.h"
@@ -22,20 +23,6 @@ namespace {
 constexpr qsizetype writeChunkBytes = qsizetype(1) << 20;
 constexpr qsizetype minChunkBytes = qsizetype(1) << 16;
 
-qint32 clampedToLong(qint64 value)
-{
-    return qint32(std::clamp<qint64>(value, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max()));
-}
-
-// Every ProgressStep lines: the bar at value, and pending events run.
-void stepProgress(ProgressScope &progress, qint64 lines, qint64 value)
-{
-    if (lines % SinglesCsvFile::ProgressStep != 0)
-        return;
-    progress.setValue(clampedToLong(value));
-    Ui::instance().processEvents();
-}
-
 // A list holds no more singles than the file has room for: every accepted
 // line takes 27 bytes and a line end, the last one perhaps without.
 qint64 mostSingles(qint64 lines, const QString &nativePath)
@@ -46,21 +33,44 @@ qint64 mostSingles(qint64 lines, const QString &nativePath)
 
 } // namespace
 
+namespace {
+
+const QString saveMessage = QStringLiteral("CSVファイルに保存中");
+const QString countMessage = QStringLiteral("CSVデータ数の取得中");
+const QString loadMessage = QStringLiteral("CSVファイルの読込中");
+
+} // namespace
+
 bool SinglesCsvFile::csvSave(const QString &fileName, std::span<const qint32> singles)
 {
     BusyPointer busy;
-    const QString full = PathRules::getFullPath(fileName);
-    return m_err.guard(QStringLiteral("CsvSave_Sub"), false, [&] {
-        if (!PathRules::folderCheck(PathRules::getParentFolderName(full)))
-            throw RuntimeError::fromNumber(RuntimeError::PathNotFound);
-        csvSaveLines(full, singles);
+    ProgressScopeControl progress(saveMessage);
+    try {
+        saveJob(fileName, singles, progress);
         return true;
-    });
+    } catch (const std::exception &) {
+        reportSaveFailure(std::current_exception());
+        return false;
+    }
 }
 
-void SinglesCsvFile::csvSaveLines(const QString &fullPath, std::span<const qint32> singles)
+void SinglesCsvFile::saveJob(const QString &fileName, std::span<const qint32> singles, JobControl &control) const
 {
-    ProgressScope progress(QStringLiteral("CSVファイルに保存中"), clampedToLong(qint64(singles.size()) - 1));
+    const QString full = PathRules::getFullPath(fileName);
+    if (!PathRules::folderCheck(PathRules::getParentFolderName(full)))
+        throw RuntimeError::fromNumber(RuntimeError::PathNotFound);
+    csvSaveLines(full, singles, control);
+}
+
+void SinglesCsvFile::reportSaveFailure(std::exception_ptr failure) const
+{
+    m_err.report(QStringLiteral("CsvSave_Sub"), failure);
+}
+
+void SinglesCsvFile::csvSaveLines(const QString &fullPath, std::span<const qint32> singles, JobControl &control)
+{
+    const qint64 last = qint64(singles.size()) - 1;
+    control.setProgress(0, last, saveMessage);
     AtomicFileWriter file(PathRules::toNativePath(fullPath));
     // A short list needs no chunk of a megabyte.
     const qsizetype chunkBytes
@@ -77,40 +87,55 @@ void SinglesCsvFile::csvSaveLines(const QString &fullPath, std::span<const qint3
             file.write(begin, out - begin);
             out = begin;
         }
-        stepProgress(progress, qint64(i) + 1, qint64(i));
+        if ((i + 1) % ProgressStep == 0) {
+            control.checkStop();
+            control.setProgress(qint64(i), last, saveMessage);
+        }
     }
     file.write(begin, out - begin);
-    progress.setValue(progress.max());
+    control.checkStop();
+    control.setProgress(last, last, saveMessage);
     file.commit();
 }
 
 bool SinglesCsvFile::csvLoad(const QString &fileName, qint32 &singleCount, std::vector<qint32> &singles)
 {
     BusyPointer busy;
-    const QString full = PathRules::getFullPath(fileName);
-    return m_err.guard(QStringLiteral("CsvLoad_Sub"), false, [&] {
-        std::vector<qint32> loaded = csvLoadLines(full);
+    ProgressScopeControl progress(countMessage);
+    try {
+        std::vector<qint32> loaded = loadJob(fileName, progress);
         singleCount = qint32(loaded.size());
         singles.swap(loaded);
         return true;
-    });
+    } catch (const std::exception &) {
+        reportLoadFailure(std::current_exception());
+        return false;
+    }
 }
 
-std::vector<qint32> SinglesCsvFile::csvLoadLines(const QString &fullPath) const
+std::vector<qint32> SinglesCsvFile::loadJob(const QString &fileName, JobControl &control) const
 {
-    ProgressScope progress(QStringLiteral("CSVデータ数の取得中"), 1);
-    bool counted = false;
+    control.setProgress(0, 1, countMessage);
+    qint64 lines = 0;
     std::vector<qint32> singles = readSingles(
-        fullPath,
-        [&](qint64 lines) {
-            counted = true;
-            progress.setMax(clampedToLong(lines));
-            progress.setMessage(QStringLiteral("CSVファイルの読込中"));
+        PathRules::getFullPath(fileName),
+        [&](qint64 counted) {
+            lines = counted;
+            control.setProgress(0, lines, loadMessage);
         },
-        [&](qint64 read) { stepProgress(progress, read, read); });
-    if (counted)
-        progress.setValue(progress.max());
+        [&](qint64 read) {
+            control.checkStop();
+            control.setProgress(read, lines, loadMessage);
+        });
+    control.checkStop();
+    if (lines > 0)
+        control.setProgress(lines, lines, loadMessage);
     return singles;
+}
+
+void SinglesCsvFile::reportLoadFailure(std::exception_ptr failure) const
+{
+    m_err.report(QStringLiteral("CsvLoad_Sub"), failure);
 }
 
 std::vector<qint32> SinglesCsvFile::readSingles(const QString &fileName, const LineStep &step) const

@@ -6,16 +6,17 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <exception>
 #include <functional>
 #include <span>
 #include <vector>
 
+class JobControl;
 class TextLineReader;
 
 // The user's singles files: one single per line as its 14 mark codes
 // separated by "," and ended by CR LF, in list order; an empty list is an
-// empty file. Saving and loading show the progress window and let pending
-// window events run every 1,001 lines. The default file name carries the
+// empty file. Saving and loading tell their progress every 1,001 lines. The default file name carries the
 // round, and a file name gives its round back.
 class SinglesCsvFile
 {
@@ -33,6 +34,15 @@ public:
     // field of a 14-field line is not a number or does not fit a byte);
     // singleCount and singles are then as they were.
     bool csvLoad(const QString &fileName, qint32 &singleCount, std::vector<qint32> &singles);
+
+    // The work of csvSave and csvLoad as jobs: progress and 中止 through
+    // control, nothing shown; a failure throws the RuntimeError that
+    // reportSaveFailure / reportLoadFailure show as csvSave / csvLoad do,
+    // and 中止 throws JobStopped (a stopped save leaves the old file).
+    void saveJob(const QString &fileName, std::span<const qint32> singles, JobControl &control) const;
+    std::vector<qint32> loadJob(const QString &fileName, JobControl &control) const;
+    void reportSaveFailure(std::exception_ptr failure) const;
+    void reportLoadFailure(std::exception_ptr failure) const;
 
     // Runs every ProgressStep lines read, with the number of lines read so far.
     using LineStep = std::function<void(qint64 linesRead)>;
@@ -53,8 +63,7 @@ public:
     static qint32 getNumberAt(const QString &text, qsizetype start);
 
 private:
-    static void csvSaveLines(const QString &fullPath, std::span<const qint32> singles);
-    std::vector<qint32> csvLoadLines(const QString &fullPath) const;
+    static void csvSaveLines(const QString &fullPath, std::span<const qint32> singles, JobControl &control);
     // Appends the singles of up to `most` lines exactly as the program
     // writes them, taken in place; returns how many.
     static qint64 readWrittenLines(TextLineReader &reader, std::vector<qint32> &singles, qint64 most);

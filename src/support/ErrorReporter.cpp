@@ -17,6 +17,8 @@ ErrorReporter::ErrorReporter(QString className)
 
 void ErrorReporter::report(const QString &procedure, const QString &message) const
 {
+    if (m_quiet)
+        return;
     Ui::instance().showMessage(Ui::Icon::Warning,
                                AppInfo::title() + separator + m_className + separator + procedure,
                                message);
@@ -24,6 +26,8 @@ void ErrorReporter::report(const QString &procedure, const QString &message) con
 
 void ErrorReporter::report(const QString &procedure, const RuntimeError &error) const
 {
+    if (m_quiet)
+        return;
     Ui::instance().showMessage(Ui::Icon::Error,
                                error.source() + separator + m_className + separator + procedure,
                                error.description() + QStringLiteral(" ( ") + QString::number(error.number())
@@ -44,4 +48,16 @@ void ErrorReporter::report(const QString &procedure, const std::exception &error
 void ErrorReporter::reportInitializeError(const QString &procedure) const
 {
     report(procedure, QStringLiteral("Initialize Err"));
+}
+
+void ErrorReporter::report(const QString &procedure, std::exception_ptr failure) const
+{
+    if (!failure)
+        return;
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception &error) {
+        report(procedure, error);
+    } catch (...) {
+    }
 }

@@ -17,11 +17,17 @@ public:
     explicit ErrorReporter(QString className);
 
     const QString &className() const { return m_className; }
+    // A quiet reporter shows nothing: for work beside the window that tells
+    // its troubles in its own way.
+    void setQuiet(bool quiet) { m_quiet = quiet; }
 
     void report(const QString &procedure, const QString &message) const;
     void report(const QString &procedure, const RuntimeError &error) const;
     // Any other exception is reported as the run-time error it stands for.
     void report(const QString &procedure, const std::exception &error) const;
+    // What a job threw, reported as guard reports it; anything else is not
+    // an error of the program's and shows nothing.
+    void report(const QString &procedure, std::exception_ptr failure) const;
 
     void reportInitializeError(const QString &procedure) const;
 
@@ -41,4 +47,5 @@ public:
 
 private:
     QString m_className;
+    bool m_quiet = false;
 };

@@ -2,6 +2,9 @@
 
 #include "support/Ui.h"
 
+#include <algorithm>
+#include <limits>
+
 ProgressScope::ProgressScope(const QString &message, qint32 max)
     : m_max(max)
 {
@@ -39,4 +42,30 @@ void ProgressScope::allowStop()
 bool ProgressScope::stopRequested() const
 {
     return Ui::instance().progressStopRequested();
+}
+
+namespace {
+
+qint32 clampedToLong(qint64 value)
+{
+    return qint32(std::clamp<qint64>(value, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max()));
+}
+
+} // namespace
+
+ProgressScopeControl::ProgressScopeControl(const QString &message)
+    : m_scope(message)
+    , m_message(message)
+{
+}
+
+void ProgressScopeControl::setProgress(qint64 value, qint64 maximum, const QString &message)
+{
+    if (!message.isEmpty() && message != m_message) {
+        m_message = message;
+        m_scope.setMessage(message);
+    }
+    if (clampedToLong(maximum) != m_scope.max())
+        m_scope.setMax(clampedToLong(maximum));
+    m_scope.setValue(clampedToLong(value));
 }

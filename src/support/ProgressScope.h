@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/JobControl.h"
+
 #include <QString>
 
 // The progress window of a long operation for as long as this object lives:
@@ -24,4 +26,19 @@ public:
 
 private:
     qint32 m_max = 0;
+};
+
+// Long work run to its end on the window's thread: its progress goes to a
+// progress window of its own, which closes with it; nothing stops it.
+class ProgressScopeControl final : public JobControl
+{
+public:
+    explicit ProgressScopeControl(const QString &message);
+
+    bool stopRequested() const override { return false; }
+    void setProgress(qint64 value, qint64 maximum, const QString &message = {}) override;
+
+private:
+    ProgressScope m_scope;
+    QString m_message;
 };

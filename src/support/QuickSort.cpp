@@ -1,5 +1,6 @@
 #include "support/QuickSort.h"
 
+#include "support/JobControl.h"
 #include "support/RuntimeError.h"
 #include "support/TwoThreads.h"
 
@@ -77,6 +78,20 @@ private:
     qint64 m_left;
 };
 
+// Looks at 中止 before partitioning a long range: the partition of the
+// whole of the longest list takes a few milliseconds, and what lies between
+// two long ranges is short.
+struct StopCheck
+{
+    static constexpr qsizetype LongRange = 1 << 12;
+    const JobControl *control = nullptr;
+    void operator()(qsizetype length) const
+    {
+        if (control && length >= LongRange)
+            control->checkStop();
+    }
+};
+
 qsizetype middle(qsizetype lo, qsizetype hi)
 {
     return lo + (hi - lo) / 2; // (lo + hi) ÷ 2 for positions, without overflow
@@ -106,7 +121,7 @@ void stableSort(Entries &entries, qsizetype lo, qsizetype hi, Before before)
 // set; without stop the rest is sorted stably.
 template<typename Entries, typename Before, typename Partition>
 bool sortRange(Entries &entries, Range<typename Entries::Key> range, Before before, Partition partition,
-               WorkAllowance &allowance, bool stop = false)
+               WorkAllowance &allowance, StopCheck checkStop, bool stop = false)
 {
     using Key = typename Entries::Key;
     std::vector<Range<Key>> waiting;
@@ -119,6 +134,7 @@ bool sortRange(Entries &entries, Range<typename Entries::Key> range, Before befo
                 range.hi = range.lo;
                 continue;
             }
+            checkStop(range.hi - range.lo);
             auto [left, right] = partition(entries, range, before, allowance);
             if (left.hi - left.lo > right.hi - right.lo)
                 std::swap(left, right);
@@ -133,10 +149,11 @@ bool sortRange(Entries &entries, Range<typename Entries::Key> range, Before befo
 }
 
 template<typename Entries, typename Before, typename Partition>
-void sortRanges(Entries &entries, Range<typename Entries::Key> whole, Before before, Partition partition)
+void sortRanges(Entries &entries, Range<typename Entries::Key> whole, Before before, Partition partition,
+                StopCheck checkStop)
 {
     WorkAllowance allowance(entries.size());
-    sortRange(entries, whole, before, partition, allowance);
+    sortRange(entries, whole, before, partition, allowance, checkStop);
 }
 
 // A range of a long sort, and how many partitions led to it.
@@ -204,7 +221,8 @@ private:
 // lies deeper than twice log2(n) partitions is sorted stably, and every short
 // range has a work allowance of its own.
 template<typename Entries, typename Before, typename Partition>
-void sortRangesOnTwoThreads(Entries &entries, Range<typename Entries::Key> whole, Before before, Partition partition)
+void sortRangesOnTwoThreads(Entries &entries, Range<typename Entries::Key> whole, Before before, Partition partition,
+                            StopCheck checkStop)
 {
     using Key = typename Entries::Key;
     const qsizetype shortLength = entries.size() / 64;
@@ -215,6 +233,7 @@ void sortRangesOnTwoThreads(Entries &entries, Range<typename Entries::Key> whole
             const auto finished = qScopeGuard([&] { shared.done(); });
             auto [range, depth] = *taken;
             for (; range.hi - range.lo >= shortLength && depth <= deepest; ++depth) {
+                checkStop(range.hi - range.lo);
                 WorkAllowance uncounted(range.hi - range.lo + 1);
                 auto [left, right] = partition(entries, range, before, uncounted);
                 if (left.hi - left.lo > right.hi - right.lo)
@@ -225,7 +244,7 @@ void sortRangesOnTwoThreads(Entries &entries, Range<typename Entries::Key> whole
             if (range.hi - range.lo >= shortLength)
                 stableSort(entries, range.lo, range.hi, before);
             else
-                sortRanges(entries, range, before, partition);
+                sortRanges(entries, range, before, partition, checkStop);
         }
     });
 }
@@ -299,25 +318,25 @@ std::pair<Range<Key>, Range<Key>> pivotFirstPartition(SplitEntries<Key> &entries
 }
 
 template<typename Key, typename Before>
-void exchangeSort(SplitEntries<Key> &entries, Before before)
+void exchangeSort(SplitEntries<Key> &entries, Before before, StopCheck checkStop)
 {
     const Range<Key> whole{0, entries.size() - 1, Key{}};
-    sortRanges(entries, whole, before, exchangePartition<Key, Before>);
+    sortRanges(entries, whole, before, exchangePartition<Key, Before>, checkStop);
 }
 
 // From this many entries on, a pivot-first sort runs on two threads.
 constexpr size_t TwoThreadLength = 1 << 20;
 
 template<typename Key, typename Before>
-void pivotFirstSort(SplitEntries<Key> &entries, Before before)
+void pivotFirstSort(SplitEntries<Key> &entries, Before before, StopCheck checkStop)
 {
     if (entries.keys.empty())
         return;
     const Range<Key> whole{0, entries.size() - 1, *std::min_element(entries.keys.begin(), entries.keys.end(), before)};
     if (entries.keys.size() >= TwoThreadLength)
-        sortRangesOnTwoThreads(entries, whole, before, pivotFirstPartition<Key, Before>);
+        sortRangesOnTwoThreads(entries, whole, before, pivotFirstPartition<Key, Before>, checkStop);
     else
-        sortRanges(entries, whole, before, pivotFirstPartition<Key, Before>);
+        sortRanges(entries, whole, before, pivotFirstPartition<Key, Before>, checkStop);
 }
 
 // Runs sort with the comparison of the direction: ascending compares with <.
@@ -338,7 +357,7 @@ void QuickSort::longIndexSort(std::span<qint32> myArray, std::span<qint32> index
         if (index.size() < myArray.size())
             throw RuntimeError::fromNumber(RuntimeError::SubscriptOutOfRange);
         SplitEntries<qint32> entries{myArray, index};
-        inDirection(Sorted, [&](auto before) { exchangeSort(entries, before); });
+        inDirection(Sorted, [&](auto before) { exchangeSort(entries, before, StopCheck{m_control}); });
         return true;
     });
 }
@@ -356,7 +375,7 @@ void QuickSort::currencySort(std::span<Money> amounts, std::span<qint32> values,
         if (values.size() < amounts.size())
             throw RuntimeError::fromNumber(RuntimeError::SubscriptOutOfRange);
         SplitEntries<Money> entries{amounts, values};
-        inDirection(Sorted, [&](auto before) { pivotFirstSort(entries, before); });
+        inDirection(Sorted, [&](auto before) { pivotFirstSort(entries, before, StopCheck{m_control}); });
         return true;
     });
 }

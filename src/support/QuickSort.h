@@ -5,6 +5,8 @@
 
 #include <QtGlobal>
 
+class JobControl;
+
 #include <span>
 #include <vector>
 
@@ -32,6 +34,10 @@
 class QuickSort
 {
 public:
+    // A sort run as a job looks at 中止 between partitions and leaves with
+    // JobStopped, its arrays half sorted.
+    void setJobControl(const JobControl *control) { m_control = control; }
+
     // Exchange sort of 32-bit keys; the caller fills index, one entry per key.
     void longIndexSort(std::span<qint32> myArray, std::span<qint32> index, bool Sorted);
     // Pivot-first sort of money keys; index is resized and filled with the
@@ -43,4 +49,5 @@ public:
 
 private:
     ErrorReporter m_err{QStringLiteral("clsQuickSort")};
+    const JobControl *m_control = nullptr;
 };

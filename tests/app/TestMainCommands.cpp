@@ -1,4 +1,5 @@
 #include "app/MainCommands.h"
+#include "common/JobWait.h"
 #include "app/MainDocument.h"
 #include "app/ProtectedFolder.h"
 #include "common/FakeClipboard.h"
@@ -74,7 +75,7 @@ private Q_SLOTS:
     void protectedFolders();
     void commandsDuringALongOperationAreRefused_data();
     void commandsDuringALongOperationAreRefused();
-    void busyFlagLastsUntilTheOutermostOperationEnds();
+    void whileAJobRunsTheListWaits();
     void oneChangeGradesOnce();
     void openTellsTheWindowOnceItEnds();
 };
@@ -85,6 +86,7 @@ void TestMainCommands::openAddsTheExtension()
     desk.app.writeFile(QStringLiteral("UserData/QUDO/A-512.txt.csv"), fileText(2).toLatin1());
     desk.dialogs.answer = desk.app.filePath(QStringLiteral("UserData/QUDO/A-512.txt"));
     desk.commands.open();
+    QVERIFY(jobsEnded(desk.document));
     QCOMPARE(desk.dialogs.asked, QStringList{"ファイルを開く|CSVファイル(*.csv)|A-001.csv"});
     QCOMPARE(desk.document.singles().size(), 2);
     QVERIFY(desk.document.currentFile().endsWith(QStringLiteral("A-512.txt.csv")));
@@ -98,6 +100,7 @@ void TestMainCommands::openSwitchesToTheFilesRound()
     desk.app.writeFile(QStringLiteral("UserData/QUDO/A-512.csv"), fileText(12).toLatin1());
     desk.dialogs.answer = desk.app.filePath(QStringLiteral("UserData/QUDO/A-512.csv"));
     desk.commands.open();
+    QVERIFY(jobsEnded(desk.document));
     QCOMPARE(desk.document.roundNumber(), 512);
     QCOMPARE(desk.document.roundSelection().roundText(), QStringLiteral("512"));
     QCOMPARE(desk.document.currentPage(), int(MainDocument::PageSingles));
@@ -111,6 +114,7 @@ void TestMainCommands::failedOpenLeavesNoFileToOverwrite()
     Desk desk;
     desk.dialogs.answer = desk.app.filePath(QStringLiteral("UserData/QUDO/A-512.txt"));
     desk.commands.open();
+    QVERIFY(jobsEnded(desk.document));
     QCOMPARE(desk.ui.boxes().size(), 1);   // the file A-512.txt.csv does not exist
     QVERIFY(desk.document.singles().isEmpty());
     QVERIFY(desk.document.currentFile().isEmpty());
@@ -123,6 +127,7 @@ void TestMainCommands::saveWithoutFileAsksForAName()
     desk.document.replaceSingles({0, 19, SingleCode::MaxCode});
     desk.dialogs.answer = desk.app.filePath(QStringLiteral("UserData/QUDO/mine"));
     desk.commands.save();
+    QVERIFY(jobsEnded(desk.document));
     QCOMPARE(desk.dialogs.asked, QStringList{"名前を付けて保存|CSVファイル(*.csv)|A-001.csv"});
     QCOMPARE(desk.app.readFile(QStringLiteral("UserData/QUDO/mine.csv")),
              QByteArray("0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n1,0,2,0,0,0,0,0,0,0,0,0,0,0\r\n"
@@ -132,6 +137,7 @@ void TestMainCommands::saveWithoutFileAsksForAName()
     // Now there is a file: no more questions.
     desk.document.replaceSingles({19});
     desk.commands.save();
+    QVERIFY(jobsEnded(desk.document));
     QCOMPARE(desk.dialogs.asked.size(), 1);
     QCOMPARE(desk.app.readFile(QStringLiteral("UserData/QUDO/mine.csv")), QByteArray("1,0,2,0,0,0,0,0,0,0,0,0,0,0\r\n"));
 }
@@ -158,6 +164,7 @@ void TestMainCommands::saveAsAsksBeforeReplacingTheFileWithTheExtension()
     desk.dialogs.answer = desk.app.filePath(QStringLiteral("UserData/QUDO/") + typed);
     desk.ui.scriptAnswers({answer});
     desk.commands.saveAs();
+    QVERIFY(jobsEnded(desk.document));
 
     QTEST(int(desk.ui.boxes().size()), "questions");
     if (!desk.ui.boxes().isEmpty()) {
@@ -188,6 +195,7 @@ void TestMainCommands::duplicateRemovalMessages()
     Desk desk;
     desk.document.replaceSingles(singles);
     desk.commands.removeDuplicates();
+    QVERIFY(jobsEnded(desk.document));
     QCOMPARE(desk.document.singles(), kept);
     QCOMPARE(desk.document.currentPage(), int(MainDocument::PageCheck));
     QCOMPARE(desk.ui.boxes().size(), 1);
@@ -207,6 +215,7 @@ void TestMainCommands::sortItemsWithoutVoteData()
     // Marks sort without vote data; the list keeps its frame.
     desk.document.replaceSingles({2, 0, 1});
     desk.commands.sort(MainCommands::ByMark, 1, true);
+    QVERIFY(jobsEnded(desk.document));
     QCOMPARE(desk.document.singles().size(), 3);
     QCOMPARE(desk.document.singleFrame()[1][0], 1);
 }
@@ -217,6 +226,7 @@ void TestMainCommands::clipboardImportReplacesTheList()
     desk.document.replaceSingles({5, 6, 7, 8});
     desk.clipboard.copy(QStringLiteral("10201020102010\r\n22222222222222\r\n"));
     desk.commands.importFromClipboard();
+    QVERIFY(jobsEnded(desk.document));
     QCOMPARE(desk.document.singles().size(), 2);
     QCOMPARE(desk.document.currentPage(), int(MainDocument::PageCheck));
     QCOMPARE(desk.ui.boxes().last().text, QStringLiteral("2口取り込みしました"));
@@ -224,6 +234,7 @@ void TestMainCommands::clipboardImportReplacesTheList()
     // Nothing to import changes nothing.
     desk.clipboard.copy(QStringLiteral("no singles here"));
     desk.commands.importFromClipboard();
+    QVERIFY(jobsEnded(desk.document));
     QCOMPARE(desk.document.singles().size(), 2);
 
     // Out again, one single a line, and back in: the same list.
@@ -232,6 +243,7 @@ void TestMainCommands::clipboardImportReplacesTheList()
     const QList<qint32> exported = desk.document.singles();
     desk.document.replaceSingles({});
     desk.commands.importFromClipboard();
+    QVERIFY(jobsEnded(desk.document));
     QCOMPARE(desk.document.singles(), exported);
 }
 
@@ -315,9 +327,8 @@ void TestMainCommands::commandsDuringALongOperationAreRefused_data()
             QTest::addRow("%s, then %s", operation, command) << QString::fromLatin1(operation) << QString::fromLatin1(command);
 }
 
-// The progress window lets the menus and the sheet work while a long
-// operation runs; whatever the user fires then must not touch the list the
-// operation works on.
+// A long operation runs as a job beside the window, which stays answerable;
+// whatever the user fires meanwhile must not touch the list the job works on.
 void TestMainCommands::commandsDuringALongOperationAreRefused()
 {
     QFETCH(QString, operation);
@@ -329,16 +340,13 @@ void TestMainCommands::commandsDuringALongOperationAreRefused()
     desk.app.writeFile(QStringLiteral("UserData/QUDO/A-512.csv"), fileText(5000).toLatin1());
     desk.dialogs.answer = desk.app.filePath(QStringLiteral("UserData/QUDO/A-512.csv"));
     desk.clipboard.copy(QStringLiteral("22222222222222\r\n"));
-    if (operation == QLatin1String("hits sort"))
+    if (operation == QLatin1String("hits sort")) {
         desk.document.selectPage(MainDocument::PageCheck);
+        QVERIFY(jobsEnded(desk.document));
+    }
     const int boxesBefore = int(desk.ui.boxes().size());
     const QStringList askedBefore = desk.dialogs.asked;
 
-    int fired = 0;
-    desk.ui.onProcessEvents = [&] {
-        if (fired++ == 0)
-            fire(desk, command);
-    };
     if (operation == QLatin1String("save"))
         desk.commands.save();
     else if (operation == QLatin1String("open"))
@@ -347,10 +355,11 @@ void TestMainCommands::commandsDuringALongOperationAreRefused()
         desk.document.selectPage(MainDocument::PageCheck);
     else
         desk.commands.sortByHits(true);
-    desk.ui.onProcessEvents = {};
+    QVERIFY(desk.document.busy());
+    QVERIFY(desk.document.singlesStore().locked());
+    fire(desk, command);
+    QVERIFY(jobsEnded(desk.document));
 
-    QVERIFY(fired > 0);
-    QVERIFY(!desk.document.busy());
     QVERIFY(!desk.document.singlesStore().locked());
     QCOMPARE(desk.ui.boxes().size(), boxesBefore);
     QCOMPARE(desk.dialogs.asked, askedBefore);
@@ -369,23 +378,31 @@ void TestMainCommands::commandsDuringALongOperationAreRefused()
     QCOMPARE(QList<qint32>(saved.begin(), saved.end()), list);
 }
 
-void TestMainCommands::busyFlagLastsUntilTheOutermostOperationEnds()
+// While a job runs the list takes no edits and the list commands wait, but
+// the pages can still be looked at.
+void TestMainCommands::whileAJobRunsTheListWaits()
 {
     Desk desk;
     desk.document.replaceSingles({1, 2});
-    {
-        MainDocument::BusyScope outer(desk.document);
-        {
-            MainDocument::BusyScope inner(desk.document);
-        }
-        QVERIFY(desk.document.busy());
-        QVERIFY(desk.document.singlesStore().locked());
-        QVERIFY(!desk.document.selectPage(MainDocument::PageSingles));
-        desk.commands.newFile();
-        QCOMPARE(desk.document.singles().size(), 2);
-    }
-    QVERIFY(!desk.document.busy());
+    std::atomic<bool> release{false};
+    QVERIFY(desk.document.jobs().start<int>(
+        [&release](JobControl &) {
+            while (!release)
+                std::this_thread::yield();
+            return 0;
+        },
+        [](const JobEnd &, int) {}));
+    QVERIFY(desk.document.busy());
+    QVERIFY(desk.document.singlesStore().locked());
     QVERIFY(desk.document.selectPage(MainDocument::PageSingles));
+    QCOMPARE(desk.document.currentPage(), int(MainDocument::PageSingles));
+    desk.commands.newFile();
+    QCOMPARE(desk.document.singles().size(), 2);
+    QVERIFY(!desk.commands.enabledSortItems().listFree);
+    release = true;
+    QVERIFY(jobsEnded(desk.document));
+    QVERIFY(!desk.document.singlesStore().locked());
+    QVERIFY(desk.commands.enabledSortItems().listFree);
 }
 
 void TestMainCommands::oneChangeGradesOnce()
@@ -400,12 +417,14 @@ void TestMainCommands::oneChangeGradesOnce()
     desk.document.roundSelection().setRoundNumber(1478);
     quint64 before = result.gradingCount();
     QVERIFY(desk.document.selectPage(MainDocument::PageCheck));
+    QVERIFY(jobsEnded(desk.document));
     QCOMPARE(result.gradingCount(), before + 1);
     QVERIFY(result.fullResult());
 
     desk.document.roundSelection().setRoundNumber(1477);
     before = result.gradingCount();
     QVERIFY(desk.document.selectPage(MainDocument::PageCheck));
+    QVERIFY(jobsEnded(desk.document));
     QCOMPARE(result.gradingCount(), before + 1);
 
     // One click in the outcome selector.
@@ -437,6 +456,7 @@ void TestMainCommands::openTellsTheWindowOnceItEnds()
     connect(&desk.document, &MainDocument::titleChange, this, [&] { hear("title"); });
     connect(&desk.document, &MainDocument::downloadStatesChange, this, [&] { hear("downloads"); });
     desk.commands.openPath(desk.app.filePath(QStringLiteral("UserData/QUDO/A-512.csv")));
+    QVERIFY(jobsEnded(desk.document));
     QCOMPARE(heard, (QStringList{"text 1500 1 512 file", "round 1500 1 512 file", "downloads 1500 1 512 file",
                                  "page 1500 1 512 file", "title 1500 1 512 file"}));
 }

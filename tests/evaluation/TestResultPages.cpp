@@ -1,5 +1,7 @@
 #include "ResultPage.h"
 #include "common/GridReadback.h"
+#include "common/RecordingJob.h"
+#include "support/Format.h"
 #include "common/RecordingUi.h"
 #include "common/TestAppFolder.h"
 #include "support/DisplayScale.h"
@@ -107,62 +109,61 @@ void TestResultPages::pages()
 void TestResultPages::progressWindow_data()
 {
     QTest::addColumn<int>("count");
-    QTest::addColumn<bool>("window");
-    QTest::addColumn<int>("pendingEvents");
-    QTest::newRow("1,000") << 1000 << false << 0;
-    QTest::newRow("1,001") << 1001 << false << 1;
-    QTest::newRow("10,000") << 10000 << false << 9;
-    QTest::newRow("10,001") << 10001 << true << 9;
+    QTest::addColumn<QList<qint64>>("values");
+    QTest::newRow("10,000") << 10000 << QList<qint64>{};
+    QTest::newRow("10,001") << 10001 << QList<qint64>{0, 10000};
+    QTest::newRow("70,000") << 70000 << QList<qint64>{0, 65535, 69999};
 }
 
+// A long list tells its progress while it is decoded beside the window, one
+// step per DecodeStep singles, and looks at 中止 before each.
 void TestResultPages::progressWindow()
 {
     QFETCH(int, count);
-    QFETCH(bool, window);
+    QFETCH(QList<qint64>, values);
     RecordingUi ui;
+    const std::vector<qint32> codes = firstCodes(count);
+    RecordingJob job;
+    const ResultGrader decoded = CheckPageController::decodedSingles(codes, job);
+    QCOMPARE(decoded.count(), count);
+    QCOMPARE(job.values(), values);
+    QCOMPARE(job.messages(), values.isEmpty() ? QStringList{} : QStringList{"シングル構成の解析中"});
+    QCOMPARE(job.checks(), (count + CheckPageController::DecodeStep - 1) / CheckPageController::DecodeStep);
+
     ResultPage page;
     page.result.setResultData(1479, {}, ResultData(), false);
-    page.setSingles(firstCodes(count));
-    QTEST(ui.processEventsCalls(), "pendingEvents");
-    QCOMPARE(ui.progressShows(), window ? 1 : 0);
-    QVERIFY(!ui.progressShown());
-    QVERIFY(!ui.busy());
+    page.result.adoptDecoded(ResultGrader(decoded), 1);
+    QCOMPARE(page.result.singleCount(), count);
+    QCOMPARE(page.result.singleCountText(), Format::grouped(count));
+    QVERIFY(!page.result.needsDecoding(codes, 1));
+    QCOMPARE(ui.processEventsCalls(), 0);
     QVERIFY(ui.boxes().isEmpty());
-    if (window) {
-        QCOMPARE(ui.progressMessages().last(), QStringLiteral("シングル構成の解析中"));
-        // Shown empty, moved on after every 1,001 singles, full at the end.
-        QCOMPARE(ui.progressMax(), count - 1);
-        QList<qint32> values;
-        for (int done = 1001; done <= count; done += 1001)
-            values.append(done - 1);
-        values.append(count - 1);
-        QCOMPARE(ui.progressValues(), values);
-    }
 }
 
+// 中止 while a list is decoded: the page says that it is not graded, and
+// shows the list once it is decoded after all.
 void TestResultPages::listHandedOverWhileDecoding()
 {
     RecordingUi ui;
     ResultPage page;
     page.result.setResultData(1479, {}, ResultData(), false);
-    std::vector<qint32> first(30000, 0);
-    const std::vector<qint32> second{singleOf(QStringLiteral("22222222222222")), 5};
-    // The user's next action arrives while the first list is decoded.
-    bool handedOver = false;
-    ui.onProcessEvents = [&] {
-        if (std::exchange(handedOver, true))
-            return;
-        first.assign(first.size(), -1);
-        page.result.setSingle(2, second);
-    };
-    page.result.setSingle(30000, first);
-    QCOMPARE(page.result.singleCount(), 2);
-    QCOMPARE(page.result.singleCountText(), QStringLiteral("2"));
-    QCOMPARE(page.result.pageText(), QStringLiteral("1／1"));
+    page.setSingles({0, 1, 2});
+    const std::vector<qint32> codes(200000, singleOf(QStringLiteral("22222222222222")));
+    page.result.showUngraded(true);
+    QCOMPARE(page.result.singleCountText(), QStringLiteral("集計中"));
+    RecordingJob stopped(1);
+    QVERIFY_THROWS_EXCEPTION(JobStopped, CheckPageController::decodedSingles(codes, stopped));
+    QCOMPARE(stopped.checks(), 2);
+    page.result.showUngraded(false);
+    QCOMPARE(page.result.singleCount(), 0);
+    QCOMPARE(page.result.singleCountText(), QStringLiteral("未集計"));
+    QCOMPARE(page.result.counts(), GradeCounts{});
+    QVERIFY(page.result.needsDecoding(codes, 7));
+    RecordingJob job;
+    page.result.adoptDecoded(CheckPageController::decodedSingles(codes, job), 7);
+    QCOMPARE(page.result.singleCountText(), QStringLiteral("200,000"));
     QCOMPARE(page.result.resultGrid().grid().caption(1, 2), QStringLiteral("2"));
-    QCOMPARE(page.result.counts(), countsOf({{1, 2}}));
     QVERIFY(ui.boxes().isEmpty());
-    QVERIFY(!ui.progressShown());
 }
 
 void TestResultPages::codeOfNoSingleIsReported()

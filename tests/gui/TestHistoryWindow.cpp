@@ -5,6 +5,7 @@
 #include "common/TestFiles.h"
 #include "gui/GridView.h"
 #include "gui/HistoryWindow.h"
+#include "common/JobWait.h"
 #include "gui/MainWindow.h"
 #include "history/HistoryCsv.h"
 #include "history/HistoryResults.h"
@@ -15,6 +16,9 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
+
+#include <atomic>
+#include <thread>
 
 using namespace HistoryFixtures;
 
@@ -75,6 +79,7 @@ void TestHistoryWindow::opensOnceFromTheLastToolItem()
     QCOMPARE(item->text(), QStringLiteral("収支履歴(&R)..."));
     QCOMPARE(desk.window->findChild<QMenu *>(QStringLiteral("mnuTool"))->actions().last(), item);
     item->trigger();
+    QVERIFY(jobsEnded(desk.window->document()));
     HistoryWindow *history = historyOf(*desk.window);
     QVERIFY(history && history->isVisible());
     QCOMPARE(history->windowTitle(), QStringLiteral("収支履歴"));
@@ -87,6 +92,7 @@ void TestHistoryWindow::opensOnceFromTheLastToolItem()
     QCOMPARE(history->findChild<QLabel *>(QStringLiteral("lblFolder"))->text(), QStringLiteral("対象フォルダ：UserData/QUDO"));
     history->close();
     item->trigger();
+    QVERIFY(jobsEnded(desk.window->document()));
     QCOMPARE(desk.window->findChildren<HistoryWindow *>().size(), 1);
     QVERIFY(history->isVisible());
     QVERIFY(desk.fixture.ui.boxes().isEmpty());
@@ -96,9 +102,11 @@ void TestHistoryWindow::refreshListsNewFiles()
 {
     HistoryDesk desk;
     desk.window->action(QStringLiteral("mnuTool_History"))->trigger();
+    QVERIFY(jobsEnded(desk.window->document()));
     HistoryWindow *history = historyOf(*desk.window);
     writeSingles(desk.fixture.app, QStringLiteral("UserData/QUDO/A-1478B.csv"), {outcomes});
     history->findChild<QAction *>(QStringLiteral("actRefresh"))->trigger();
+    QVERIFY(jobsEnded(desk.window->document()));
     QCOMPARE(history->commands().rows().size(), 3);
     QCOMPARE(history->commands().rows().last().group, QStringLiteral("B"));
 }
@@ -107,10 +115,12 @@ void TestHistoryWindow::doubleClickOpensTheFileWithEveryResult()
 {
     HistoryDesk desk;
     desk.window->action(QStringLiteral("mnuTool_History"))->trigger();
+    QVERIFY(jobsEnded(desk.window->document()));
     HistoryWindow *history = historyOf(*desk.window);
     QVERIFY(QTest::qWaitForWindowExposed(history));
     QTest::mouseDClick(history->tableView(), Qt::LeftButton, {}, rowCentre(*history, 2));
     MainDocument &document = desk.window->document();
+    QVERIFY(jobsEnded(document));
     QCOMPARE(document.currentFile(), desk.fixture.app.filePath(QStringLiteral("UserData/QUDO/A-1476.csv")));
     QCOMPARE(document.roundNumber(), 1476);
     QCOMPARE(document.singles().size(), 2);
@@ -128,6 +138,7 @@ void TestHistoryWindow::saveWritesTheTable()
     ScriptedDialogs dialogs;
     HistoryWindow history(desk.window->document(), &dialogs, desk.window.get());
     history.commands().refresh();
+    QVERIFY(jobsEnded(desk.window->document()));
     QPushButton *save = history.findChild<QPushButton *>(QStringLiteral("cmdSave"));
     QCOMPARE(save->text(), QStringLiteral("CSVに保存..."));
     save->click();   // cancelled
@@ -147,10 +158,12 @@ void TestHistoryWindow::chosenFolderIsKept()
     HistoryWindow history(desk.window->document(), &dialogs, desk.window.get());
     dialogs.answer = desk.fixture.app.filePath(QStringLiteral("Season"));
     history.findChild<QPushButton *>(QStringLiteral("cmdFolder"))->click();
+    QVERIFY(jobsEnded(desk.window->document()));
     QCOMPARE(history.commands().folders(), QStringList{dialogs.answer});
     QCOMPARE(history.commands().rows().size(), 1);
     QCOMPARE(history.findChild<QLabel *>(QStringLiteral("lblFolder"))->text(), QStringLiteral("対象フォルダ：Season"));
     history.findChild<QAction *>(QStringLiteral("actRefresh"))->trigger();
+    QVERIFY(jobsEnded(desk.window->document()));
     QCOMPARE(history.commands().rows().size(), 1);
 }
 
@@ -162,10 +175,12 @@ void TestHistoryWindow::bulkDownloadFillsTheTable()
     writeSingles(desk.fixture.app, QStringLiteral("UserData/QUDO/A-1490.csv"), {outcomes});
     desk.fixture.app.remove(QStringLiteral("SysData/BIG_Result/big_result_1476.xml"));
     desk.window->action(QStringLiteral("mnuTool_History"))->trigger();
+    QVERIFY(jobsEnded(desk.window->document()));
     HistoryWindow *history = historyOf(*desk.window);
     QCOMPARE(history->commands().roundsWithoutResult(), (QList<qint32>{1476, 1477, 1490}));
     history->commands().download().setInterval(0);
     history->findChild<QPushButton *>(QStringLiteral("cmdDownload"))->click();
+    QVERIFY(jobsEnded(desk.window->document()));
     QCOMPARE(desk.fixture.ui.boxes().size(), 1);
     QCOMPARE(desk.fixture.ui.boxes()[0].icon, Ui::Icon::Information);
     QVERIFY(desk.fixture.ui.boxes()[0].text.contains(QStringLiteral("ダウンロードした開催回：1")));
@@ -182,23 +197,28 @@ void TestHistoryWindow::mainWindowStaysWhileTheTableIsRead()
 {
     HistoryDesk desk;
     desk.window->action(QStringLiteral("mnuTool_History"))->trigger();
+    QVERIFY(jobsEnded(desk.window->document()));
     HistoryWindow *history = historyOf(*desk.window);
-    int refusedCloses = 0;
-    desk.fixture.ui.onProcessEvents = [&] {
-        if (!desk.window->close())
-            ++refusedCloses;
-    };
+    // The table is read beside the window: the list commands wait for it.
     history->findChild<QAction *>(QStringLiteral("actRefresh"))->trigger();
-    desk.fixture.ui.onProcessEvents = nullptr;
-    QVERIFY(refusedCloses > 0);
+    QVERIFY(desk.window->document().busy());
+    QVERIFY(!desk.window->action(QStringLiteral("mnuFile_Open"))->isEnabled());
+    QVERIFY(jobsEnded(desk.window->document()));
+    QVERIFY(desk.window->action(QStringLiteral("mnuFile_Open"))->isEnabled());
     QVERIFY(desk.window->isVisible());
-    QVERIFY(!desk.window->document().busy());
     // Work of the main window's own keeps the table as it is.
     writeSingles(desk.fixture.app, QStringLiteral("UserData/QUDO/A-1478B.csv"), {outcomes});
-    {
-        MainDocument::BusyScope busy(desk.window->document());
-        history->findChild<QAction *>(QStringLiteral("actRefresh"))->trigger();
-    }
+    std::atomic<bool> release{false};
+    desk.window->document().jobs().start<int>(
+        [&release](JobControl &) {
+            while (!release)
+                std::this_thread::yield();
+            return 0;
+        },
+        [](const JobEnd &, int) {});
+    history->findChild<QAction *>(QStringLiteral("actRefresh"))->trigger();
+    release = true;
+    QVERIFY(jobsEnded(desk.window->document()));
     QCOMPARE(history->commands().rows().size(), 2);
 }
 

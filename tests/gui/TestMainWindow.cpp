@@ -17,6 +17,10 @@
 #include <QStackedWidget>
 #include <QElapsedTimer>
 #include <QTest>
+
+#include <atomic>
+#include <optional>
+#include <thread>
 #include <QTimer>
 #include <QToolButton>
 
@@ -30,7 +34,7 @@ private Q_SLOTS:
     void roundWithoutFilesEnablesTheDownloads();
     void pageSwitchesFromMenuAndIcons();
     void pagesAreMadeWhenFirstShown();
-    void busyRefusesPageSwitchAndClose();
+    void aJobLeavesThePagesAndStopsOnClose();
     void closingWritesTheStateFile();
     void roundBoxTakesDigitsOnly();
     void downloadWithoutRoundAsksForOne();
@@ -140,23 +144,31 @@ void TestMainWindow::pagesAreMadeWhenFirstShown()
              QStringLiteral("picPage_0"));
 }
 
-void TestMainWindow::busyRefusesPageSwitchAndClose()
+// A job leaves the pages to look at and stops when the window closes.
+void TestMainWindow::aJobLeavesThePagesAndStopsOnClose()
 {
     MainWindowFixture fixture({});
     const auto window = fixture.openWindow();
-    const QByteArray stateBefore = fixture.app.readFile(QStringLiteral("SysData/QUDO.ini"));
-    {
-        MainDocument::BusyScope busy(window->document());
-        window->action(QStringLiteral("mnuView_Menu_2"))->trigger();
-        QCOMPARE(child<QStackedWidget>(*window, QStringLiteral("picPages"))->currentIndex(), 0);
-        QVERIFY(window->action(QStringLiteral("mnuView_Menu_0"))->isChecked());
-        window->action(QStringLiteral("mnuFile_End"))->trigger();
-        QVERIFY(window->isVisible());
-        QCOMPARE(fixture.app.readFile(QStringLiteral("SysData/QUDO.ini")), stateBefore);
-    }
-    QVERIFY(fixture.ui.boxes().isEmpty());
+    std::atomic<bool> started{false};
+    std::optional<JobEnd::Kind> ended;
+    window->document().jobs().start<int>(
+        [&started](JobControl &control) {
+            started = true;
+            while (!control.stopRequested())
+                std::this_thread::yield();
+            return 0;
+        },
+        [&ended](const JobEnd &end, int) { ended = end.kind; });
+    QTRY_VERIFY(started);
+    QVERIFY(!window->action(QStringLiteral("mnuFile_Open"))->isEnabled());
+    QVERIFY(!window->action(QStringLiteral("mnuEdit_JSingleDel"))->isEnabled());
+    window->action(QStringLiteral("mnuView_Menu_2"))->trigger();
+    QCOMPARE(window->document().currentPage(), int(MainDocument::PageCheck));
     window->action(QStringLiteral("mnuFile_End"))->trigger();
     QVERIFY(!window->isVisible());
+    QCOMPARE(ended, std::optional<JobEnd::Kind>(JobEnd::Stopped));
+    QVERIFY(!window->document().busy());
+    QVERIFY(fixture.ui.boxes().isEmpty());
 }
 
 void TestMainWindow::closingWritesTheStateFile()

@@ -1,4 +1,5 @@
 #include "MainWindowFixture.h"
+#include "common/JobWait.h"
 #include "gui/SingleSheetView.h"
 #include "gui/MainWindow.h"
 #include "evaluation/CheckPageController.h"
@@ -125,6 +126,7 @@ void TestMainWindowPages::clipboardCommandsThroughTheMenu()
     const auto window = fixture.openWindow();
     QGuiApplication::clipboard()->setText(QStringLiteral("1: 10201020102010\r\n2: 11111111111111\r\n"));
     window->action(QStringLiteral("mnuTool_ClipImport_Class_0"))->trigger();
+    QVERIFY(jobsEnded(window->document()));
     QCOMPARE(window->document().singles().size(), 2);
     QCOMPARE(window->document().currentPage(), int(MainDocument::PageCheck));
     QCOMPARE(fixture.ui.boxes().last().text, QStringLiteral("2口取り込みしました"));
@@ -187,6 +189,7 @@ void TestMainWindowPages::gradeSortButtonWorksAfterTheSortPopUp()
     QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("cmdSort")), Qt::LeftButton);
     window->action(QStringLiteral("mnuView_Menu_2"))->trigger();
     QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("cmdGradeSort")), Qt::LeftButton);
+    QVERIFY(jobsEnded(window->document()));
 
     const CheckPageController &result = window->document().resultEvaluation();
     QVERIFY(window->document().singles() != singles);
@@ -206,17 +209,13 @@ void TestMainWindowPages::sheetClicksDuringALoadAreRefused()
     auto *sheet = window->findChild<SingleSheetView *>(QStringLiteral("picSingle"));
     const MarkSheet &model = window->document().singlesView().sheet();
 
-    int clicks = 0;
-    fixture.ui.onProcessEvents = [&] {
-        ++clicks;
-        QTest::mouseClick(sheet, Qt::LeftButton, {}, model.markBoxRect(1, 2, 0).center().toPoint());
-        QTest::mouseClick(sheet, Qt::LeftButton, {}, model.markBoxRect(9, 1, 0).center().toPoint());
-        window->findChild<QPushButton *>(QStringLiteral("cmdSingleAdd"))->click();
-    };
     window->action(QStringLiteral("mnuFile_Open"))->trigger();
-    fixture.ui.onProcessEvents = {};
+    QVERIFY(window->document().busy());
+    QTest::mouseClick(sheet, Qt::LeftButton, {}, model.markBoxRect(1, 2, 0).center().toPoint());
+    QTest::mouseClick(sheet, Qt::LeftButton, {}, model.markBoxRect(9, 1, 0).center().toPoint());
+    window->findChild<QPushButton *>(QStringLiteral("cmdSingleAdd"))->click();
+    QVERIFY(jobsEnded(window->document()));
 
-    QVERIFY(clicks > 0);
     QCOMPARE(window->document().singles().size(), 5000);
     QCOMPARE(window->document().singleFrame()[1][0], 5000);
     QCOMPARE(window->document().singleFrame()[0][13], 1667);   // lines 1, 4, 7, ... end in "0"
@@ -230,12 +229,14 @@ void TestMainWindowPages::fileMenuOpensAndSavesThroughTheDialogs()
     fixture.dialogs.answer = fixture.app.filePath(QStringLiteral("UserData/QUDO/A-1478.csv"));
     const auto window = fixture.openWindow();
     window->action(QStringLiteral("mnuFile_Open"))->trigger();
+    QVERIFY(jobsEnded(window->document()));
     QCOMPARE(fixture.dialogs.asked, QStringList{"ファイルを開く|CSVファイル(*.csv)|A-1478.csv"});
     QCOMPARE(window->document().singles().size(), 3);
     QCOMPARE(window->windowTitle(), QStringLiteral(" Quorvel  QUDO - [A-1478.csv]"));
 
     fixture.dialogs.answer = fixture.app.filePath(QStringLiteral("UserData/QUDO/copy.csv"));
     window->action(QStringLiteral("mnuFile_SaveAs"))->trigger();
+    QVERIFY(jobsEnded(window->document()));
     QVERIFY(fixture.dialogs.asked.last().startsWith(QStringLiteral("名前を付けて保存|CSVファイル(*.csv)|")));
     QVERIFY(fixture.dialogs.asked.last().endsWith(QStringLiteral("A-1478.csv")));
     QCOMPARE(fixture.app.readFile(QStringLiteral("UserData/QUDO/copy.csv")), csvOf(3));

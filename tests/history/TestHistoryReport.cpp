@@ -1,4 +1,5 @@
 #include "common/HistoryFixtures.h"
+#include "common/RecordingJob.h"
 #include "common/RecordingUi.h"
 #include "common/TestAppFolder.h"
 #include "common/TestFiles.h"
@@ -286,12 +287,18 @@ void TestHistoryReport::manyFilesShowOneProgressWindow()
     const QStringList many(6000, outcomes);
     writeSingles(app, QStringLiteral("UserData/QUDO/A-1478.csv"), many);
     writeSingles(app, QStringLiteral("UserData/QUDO/A-1478B.csv"), many);
-    const QList<HistoryRow> rows = historyOf(app);
+    const QList<HistoryFile> files = HistoryFiles::find({app.filePath(QStringLiteral("UserData/QUDO"))});
+    RecordingJob job;
+    const QList<HistoryRow> rows = HistoryReport::build(files, job);
     QCOMPARE(rows[0].winners[0] + rows[1].winners[0], 12000);
-    QCOMPARE(m_ui.progressShows(), 1);
-    QCOMPARE(m_ui.progressMessages().value(0), QStringLiteral("収支履歴の集計中"));
-    QVERIFY(m_ui.processEventsCalls() >= 10);
-    QVERIFY(!m_ui.progressShown());
+    QCOMPARE(job.messages(), QStringList{"収支履歴の集計中"});
+    QCOMPARE(job.values(), (QList<qint64>{0, 1, 2}));
+    QVERIFY(job.checks() >= 10);
+    QCOMPARE(m_ui.progressShows(), 0);
+    QCOMPARE(m_ui.processEventsCalls(), 0);
+    // 中止 in the middle of a file.
+    RecordingJob stopped(4);
+    QVERIFY_THROWS_EXCEPTION(JobStopped, HistoryReport::build(files, stopped));
 }
 
 QTEST_GUILESS_MAIN(TestHistoryReport)

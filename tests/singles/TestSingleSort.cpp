@@ -184,8 +184,6 @@ void TestSingleSort::markSort()
     SingleSorter sorter;
     sorter.markSort(singles, sortType, ascending);
     QCOMPARE(singles, expected);
-    QVERIFY(ui.busyChanges() >= 2);
-    QVERIFY(!ui.busy());
     QVERIFY(ui.boxes().isEmpty());
 }
 

@@ -1,4 +1,5 @@
 #include "common/CsvReference.h"
+#include "common/RecordingJob.h"
 #include "common/RecordingUi.h"
 #include "common/TestAppFolder.h"
 #include "common/TestFiles.h"
@@ -316,33 +317,47 @@ void TestSinglesCsvFile::loadProgress()
     QByteArray bytes;
     for (int i = 0; i < 2500; ++i)
         bytes += i == 7 ? QByteArray("\r\n") : CsvReference::writtenLine("01201201201201");
-    QStringList messagesWhileRunning;
-    ui.onProcessEvents = [&] { messagesWhileRunning = ui.progressMessages(); };
     const Loaded loaded = loadBytes(app, bytes);
     QVERIFY(loaded.ok);
     QCOMPARE(loaded.count, 2499);
     QCOMPARE(ui.progressMessages(), (QStringList{"CSVデータ数の取得中", "CSVファイルの読込中"}));
-    QCOMPARE(messagesWhileRunning, ui.progressMessages());
     QCOMPARE(ui.progressMax(), 2500);
-    QCOMPARE(ui.progressValues(), (QList<qint32>{1001, 2002, 2500}));
-    QCOMPARE(ui.processEventsCalls(), 2);
+    QCOMPARE(ui.progressValues(), (QList<qint32>{0, 0, 1001, 2002, 2500}));
+    QCOMPARE(ui.processEventsCalls(), 0);
     QCOMPARE(ui.progressShows(), 1);
     QCOMPARE(ui.progressCloses(), 1);
     QVERIFY(!ui.busy());
+
+    // As a job: the same steps, each a look at 中止, which leaves at once.
+    RecordingJob job;
+    QCOMPARE(SinglesCsvFile().loadJob(listFile, job).size(), std::size_t(2499));
+    QCOMPARE(job.messages(), ui.progressMessages());
+    QCOMPARE(job.values(), (QList<qint64>{0, 0, 1001, 2002, 2500}));
+    RecordingJob stopped(1);
+    QVERIFY_THROWS_EXCEPTION(JobStopped, SinglesCsvFile().loadJob(listFile, stopped));
 }
 
 void TestSinglesCsvFile::saveProgress()
 {
     TestAppFolder app(TestAppFolder::SysData::None);
     RecordingUi ui;
-    bool shownWhileRunning = false;
-    ui.onProcessEvents = [&] { shownWhileRunning = ui.progressShown(); };
     QVERIFY(SinglesCsvFile().csvSave(listFile, Singles(2500, 19)));
-    QVERIFY(shownWhileRunning);
+    QCOMPARE(ui.progressShows(), 1);
+    QCOMPARE(ui.progressCloses(), 1);
     QCOMPARE(ui.progressMessages(), QStringList{"CSVファイルに保存中"});
     QCOMPARE(ui.progressMax(), 2499);
-    QCOMPARE(ui.progressValues(), (QList<qint32>{1000, 2001, 2499}));
-    QCOMPARE(ui.processEventsCalls(), 2);
+    QCOMPARE(ui.progressValues(), (QList<qint32>{0, 1000, 2001, 2499}));
+    QCOMPARE(ui.processEventsCalls(), 0);
+
+    // 中止 during a save leaves the old file byte for byte, and nothing beside it.
+    const QByteArray before = app.readFile(QStringLiteral("UserData/QUDO/A-512.csv"));
+    for (const int checks : {0, 1, 2}) {
+        RecordingJob stopped(checks);
+        QVERIFY_THROWS_EXCEPTION(JobStopped, SinglesCsvFile().saveJob(listFile, Singles(2500, 7), stopped));
+        QCOMPARE(app.readFile(QStringLiteral("UserData/QUDO/A-512.csv")), before);
+        QCOMPARE(QDir(app.filePath(QStringLiteral("UserData/QUDO"))).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{"A-512.csv"});
+    }
     QVERIFY(!ui.progressShown());
     QCOMPARE(app.readFile(listPath).size(), 2500 * 29);
 }

@@ -1,0 +1,84 @@
+#include "app/JobProgress.h"
+
+#include "app/JobRunner.h"
+#include "support/Ui.h"
+
+#include <algorithm>
+#include <utility>
+#include <limits>
+
+namespace {
+
+qint32 clampedToLong(qint64 value)
+{
+    return qint32(std::clamp<qint64>(value, 0, std::numeric_limits<qint32>::max()));
+}
+
+} // namespace
+
+JobProgress::JobProgress(JobRunner &runner, QObject *parent)
+    : QObject(parent)
+    , m_runner(runner)
+{
+    m_showTimer.setSingleShot(true);
+    m_showTimer.setInterval(ShowDelay);
+    m_stopTimer.setInterval(JobRunner::LookInterval);
+    connect(&m_showTimer, &QTimer::timeout, this, &JobProgress::show);
+    connect(&m_stopTimer, &QTimer::timeout, this, &JobProgress::lookAtStop);
+    connect(&runner, &JobRunner::runningChanged, this, &JobProgress::onRunningChanged);
+    connect(&runner, &JobRunner::progressChanged, this, &JobProgress::onProgress);
+}
+
+void JobProgress::onRunningChanged(bool running)
+{
+    m_message.clear();
+    m_value = m_maximum = 0;
+    if (running) {
+        m_showTimer.start();
+        return;
+    }
+    m_showTimer.stop();
+    m_stopTimer.stop();
+    if (std::exchange(m_shown, false))
+        Ui::instance().closeProgress();
+}
+
+void JobProgress::onProgress(qint64 value, qint64 maximum, const QString &message)
+{
+    const bool newMessage = !message.isEmpty() && message != m_message;
+    if (!message.isEmpty())
+        m_message = message;
+    m_value = value;
+    m_maximum = maximum;
+    if (!m_shown) {
+        // Past the delay, the first message shows the window at once.
+        if (!m_showTimer.isActive())
+            show();
+        return;
+    }
+    Ui &ui = Ui::instance();
+    if (newMessage)
+        ui.setProgressMessage(m_message);
+    ui.setProgressMax(clampedToLong(m_maximum));
+    ui.setProgressValue(clampedToLong(m_value));
+}
+
+// A job that has told no message yet is one the user need not watch.
+void JobProgress::show()
+{
+    if (!m_runner.isRunning() || m_message.isEmpty())
+        return;
+    Ui &ui = Ui::instance();
+    ui.showProgress(m_message);
+    ui.setProgressStoppable(true);
+    ui.setProgressMax(clampedToLong(m_maximum));
+    ui.setProgressValue(clampedToLong(m_value));
+    m_shown = true;
+    m_stopTimer.start();
+}
+
+void JobProgress::lookAtStop()
+{
+    if (Ui::instance().progressStopRequested())
+        m_runner.requestStop();
+}
