@@ -4,8 +4,8 @@
 #include "support/Ui.h"
 
 #include <algorithm>
-#include <utility>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -22,9 +22,7 @@ JobProgress::JobProgress(JobRunner &runner, QObject *parent)
 {
     m_showTimer.setSingleShot(true);
     m_showTimer.setInterval(ShowDelay);
-    m_stopTimer.setInterval(JobRunner::LookInterval);
     connect(&m_showTimer, &QTimer::timeout, this, &JobProgress::show);
-    connect(&m_stopTimer, &QTimer::timeout, this, &JobProgress::lookAtStop);
     connect(&runner, &JobRunner::runningChanged, this, &JobProgress::onRunningChanged);
     connect(&runner, &JobRunner::progressChanged, this, &JobProgress::onProgress);
 }
@@ -38,9 +36,11 @@ void JobProgress::onRunningChanged(bool running)
         return;
     }
     m_showTimer.stop();
-    m_stopTimer.stop();
-    if (std::exchange(m_shown, false))
-        Ui::instance().closeProgress();
+    if (std::exchange(m_shown, false)) {
+        Ui &ui = Ui::instance();
+        ui.setProgressStopAction({});
+        ui.closeProgress();
+    }
 }
 
 void JobProgress::onProgress(qint64 value, qint64 maximum, const QString &message)
@@ -51,8 +51,7 @@ void JobProgress::onProgress(qint64 value, qint64 maximum, const QString &messag
     m_value = value;
     m_maximum = maximum;
     if (!m_shown) {
-        // Past the delay, the first message shows the window at once.
-        if (!m_showTimer.isActive())
+        if (m_maximum > 0 || !m_showTimer.isActive())
             show();
         return;
     }
@@ -66,19 +65,14 @@ void JobProgress::onProgress(qint64 value, qint64 maximum, const QString &messag
 // A job that has told no message yet is one the user need not watch.
 void JobProgress::show()
 {
-    if (!m_runner.isRunning() || m_message.isEmpty())
+    if (m_shown || !m_runner.isRunning() || m_message.isEmpty())
         return;
+    m_showTimer.stop();
     Ui &ui = Ui::instance();
     ui.showProgress(m_message);
     ui.setProgressStoppable(true);
+    ui.setProgressStopAction([this] { m_runner.requestStop(); });
     ui.setProgressMax(clampedToLong(m_maximum));
     ui.setProgressValue(clampedToLong(m_value));
     m_shown = true;
-    m_stopTimer.start();
-}
-
-void JobProgress::lookAtStop()
-{
-    if (Ui::instance().progressStopRequested())
-        m_runner.requestStop();
 }

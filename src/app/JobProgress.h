@@ -6,10 +6,11 @@
 
 class JobRunner;
 
-// The progress window of the runner's jobs, through the Ui port: it shows
-// a job's latest message and bar with the "中止" button once the job has run
-// for ShowDelay (a job that ends sooner shows nothing), presses the runner's
-// stop when the button is pressed, and closes when the job ends.
+// The progress window of the runner's jobs, through the Ui port, with the
+// "中止" button that stops the job. A job that counts its steps (a bar with
+// a maximum) shows it at its first report, as long list work always did; a
+// job without steps shows its message only once it has run for ShowDelay,
+// so that short ones show nothing. The window closes when the job ends.
 class JobProgress : public QObject
 {
     Q_OBJECT
@@ -23,11 +24,9 @@ private:
     void onRunningChanged(bool running);
     void onProgress(qint64 value, qint64 maximum, const QString &message);
     void show();
-    void lookAtStop();
 
     JobRunner &m_runner;
     QTimer m_showTimer;
-    QTimer m_stopTimer;
     bool m_shown = false;
     qint64 m_value = 0;
     qint64 m_maximum = 0;

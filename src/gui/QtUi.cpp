@@ -148,8 +148,13 @@ void QtUi::endTransfer()
 
 ProgressWindow &QtUi::progressWindow()
 {
-    if (!m_progress)
+    if (!m_progress) {
         m_progress = new ProgressWindow(m_mainWindow);
+        QObject::connect(m_progress->stopButton(), &QPushButton::clicked, m_progress, [this] {
+            if (m_progressStopAction)
+                m_progressStopAction();
+        });
+    }
     return *m_progress;
 }
 
@@ -198,6 +203,11 @@ void QtUi::setProgressStoppable(bool stoppable)
 bool QtUi::progressStopRequested() const
 {
     return m_progress && m_progress->stopRequested();
+}
+
+void QtUi::setProgressStopAction(std::function<void()> action)
+{
+    m_progressStopAction = std::move(action);
 }
 
 void QtUi::openAddress(const QString &address)

@@ -43,6 +43,7 @@ public:
     void closeProgress() override;
     void setProgressStoppable(bool stoppable) override;
     bool progressStopRequested() const override;
+    void setProgressStopAction(std::function<void()> action) override;
     void openAddress(const QString &address) override;
 
 private:
@@ -54,6 +55,7 @@ private:
     QPointer<ConnectionWindow> m_connectionLog;
     QPointer<QWidget> m_mainWindow;
     QPointer<ProgressWindow> m_progress;
+    std::function<void()> m_progressStopAction;
     EventPacer m_eventPacer;
     std::unique_ptr<TransferInputHold> m_transferHold;
 };

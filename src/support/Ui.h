@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 // The port through which the logic talks to the user: message boxes, Yes/No
 // questions, the busy pointer and letting pending window events run. The
 // program installs the Qt implementation at start-up; tests install a
@@ -59,6 +61,9 @@ public:
     // window is shown again. Without a window nothing is ever pressed.
     virtual void setProgressStoppable(bool /*stoppable*/) {}
     virtual bool progressStopRequested() const { return false; }
+    // What pressing "中止" does at once, besides being remembered; empty:
+    // nothing more.
+    virtual void setProgressStopAction(std::function<void()> /*action*/) {}
 
     // Opens a web or mail address with the user's default program.
     virtual void openAddress(const QString & /*address*/) {}

@@ -1,5 +1,6 @@
 #include "app/MainCommands.h"
 #include "common/JobWait.h"
+#include "app/HistoryCommands.h"
 #include "app/MainDocument.h"
 #include "app/ProtectedFolder.h"
 #include "common/FakeClipboard.h"
@@ -13,6 +14,7 @@
 #include "lottery/SingleCode.h"
 #include "singles/SinglesCsvFile.h"
 
+#include <QDir>
 #include <QTest>
 
 #include <memory>
@@ -76,6 +78,10 @@ private Q_SLOTS:
     void commandsDuringALongOperationAreRefused_data();
     void commandsDuringALongOperationAreRefused();
     void whileAJobRunsTheListWaits();
+    void stopLeavesWhatTheUserHad_data();
+    void stopLeavesWhatTheUserHad();
+    void failedJobsShowTheirBoxes_data();
+    void failedJobsShowTheirBoxes();
     void oneChangeGradesOnce();
     void openTellsTheWindowOnceItEnds();
 };
@@ -403,6 +409,108 @@ void TestMainCommands::whileAJobRunsTheListWaits()
     QVERIFY(jobsEnded(desk.document));
     QVERIFY(!desk.document.singlesStore().locked());
     QVERIFY(desk.commands.enabledSortItems().listFree);
+}
+
+void TestMainCommands::stopLeavesWhatTheUserHad_data()
+{
+    QTest::addColumn<QString>("job");
+    for (const char *job : {"open", "save", "sort", "hits sort", "duplicates", "clipboard import", "grading",
+                            "history"})
+        QTest::newRow(job) << QString::fromLatin1(job);
+}
+
+// 中止 pressed while a job runs: the list, its order, its file, the file's
+// bytes, the page and the 収支履歴 stay as they were; only the grading
+// leaves the check page saying that it is not graded, and grades when the
+// page is shown again.
+void TestMainCommands::stopLeavesWhatTheUserHad()
+{
+    QFETCH(QString, job);
+    Desk desk;
+    const QString saved = QStringLiteral("UserData/QUDO/A-512.csv");
+    desk.app.writeFile(saved, fileText(3000).toLatin1());
+    desk.commands.openPath(desk.app.filePath(saved));
+    QVERIFY(jobsEnded(desk.document));
+    QList<qint32> list = manySingles();
+    list += list.mid(0, 100);
+    desk.document.replaceSingles(list);
+    const QByteArray bytes = desk.app.readFile(saved);
+    desk.app.writeFile(QStringLiteral("UserData/QUDO/A-513.csv"), fileText(20000).toLatin1());
+    desk.clipboard.copy(QStringLiteral("22222222222222\r\n").repeated(20000));
+    HistoryCommands history(desk.document, desk.dialogs);
+    history.refresh();
+    QVERIFY(jobsEnded(desk.document));
+    const int historyRows = int(history.rows().size());
+    desk.app.writeFile(QStringLiteral("UserData/QUDO/A-514.csv"), fileText(10).toLatin1());
+    if (job == QLatin1String("hits sort")) {
+        desk.document.selectPage(MainDocument::PageCheck);
+        QVERIFY(jobsEnded(desk.document));
+    }
+    const int page = desk.document.currentPage();
+    const int boxes = int(desk.ui.boxes().size());
+
+    if (job == QLatin1String("open"))
+        desk.commands.openPath(desk.app.filePath(QStringLiteral("UserData/QUDO/A-513.csv")));
+    else if (job == QLatin1String("save"))
+        desk.commands.save();
+    else if (job == QLatin1String("sort"))
+        desk.commands.sort(MainCommands::ByMark, 0, false);
+    else if (job == QLatin1String("hits sort"))
+        desk.commands.sortByHits(false);
+    else if (job == QLatin1String("duplicates"))
+        desk.commands.removeDuplicates();
+    else if (job == QLatin1String("clipboard import"))
+        desk.commands.importFromClipboard();
+    else if (job == QLatin1String("grading"))
+        desk.document.selectPage(MainDocument::PageCheck);
+    else
+        history.refresh();
+    QVERIFY(desk.document.busy());
+    desk.document.jobs().requestStop();
+    QVERIFY(jobsEnded(desk.document));
+
+    QCOMPARE(desk.document.singles(), list);
+    QCOMPARE(desk.document.currentFile(), desk.app.filePath(saved));
+    QCOMPARE(desk.app.readFile(saved), bytes);
+    QCOMPARE(QDir(desk.app.filePath(QStringLiteral("UserData/QUDO"))).entryList(QDir::Files | QDir::Hidden).size(), 3);
+    QCOMPARE(int(history.rows().size()), historyRows);
+    QCOMPARE(desk.ui.boxes().size(), boxes);
+    if (job != QLatin1String("grading")) {
+        QCOMPARE(desk.document.currentPage(), page);
+        return;
+    }
+    QCOMPARE(desk.document.resultEvaluation().singleCountText(), QStringLiteral("未集計"));
+    desk.document.selectPage(MainDocument::PageCheck);
+    QVERIFY(jobsEnded(desk.document));
+    QCOMPARE(desk.document.resultEvaluation().singleCount(), qint32(list.size()));
+}
+
+void TestMainCommands::failedJobsShowTheirBoxes_data()
+{
+    QTest::addColumn<QString>("job");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("open") << "open" << " / clsTFileCSV / CsvLoad_Sub";
+    QTest::newRow("save") << "save" << " / clsTFileCSV / CsvSave_Sub";
+}
+
+// A job that fails shows the box the command always showed, once.
+void TestMainCommands::failedJobsShowTheirBoxes()
+{
+    QFETCH(QString, job);
+    Desk desk;
+    desk.document.replaceSingles({1, 2, 3});
+    desk.app.writeFile(QStringLiteral("UserData/QUDO/folder"), "a file, not a folder");
+    if (job == QLatin1String("open")) {
+        desk.commands.openPath(desk.app.filePath(QStringLiteral("UserData/QUDO/missing.csv")));
+    } else {
+        desk.document.setCurrentFile(desk.app.filePath(QStringLiteral("UserData/QUDO/folder/list.csv")));
+        desk.commands.save();
+    }
+    QVERIFY(jobsEnded(desk.document));
+    QCOMPARE(desk.ui.boxes().size(), 1);
+    QCOMPARE(desk.ui.boxes()[0].icon, Ui::Icon::Error);
+    QFETCH(QString, title);
+    QVERIFY2(desk.ui.boxes()[0].title.endsWith(title), qPrintable(desk.ui.boxes()[0].title));
 }
 
 void TestMainCommands::oneChangeGradesOnce()
