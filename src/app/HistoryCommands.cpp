@@ -103,9 +103,10 @@ void HistoryCommands::downloadResults()
 {
     if (!startWork())
         return;
-    const auto idle = qScopeGuard([this] { endWork(); });
-    m_download.Run(roundsWithoutResult());
-    rebuild();
+    m_download.Run(roundsWithoutResult(), [this](bool) {
+        rebuild();
+        endWork();
+    });
 }
 
 void HistoryCommands::saveCsv()

@@ -18,7 +18,8 @@ class FileDialogs;
 // the singles files of the user folder and the current file's folder (or of
 // a folder the user picked, kept while the program runs), download the
 // missing results, and save the table as a CSV file. Commands that arrive
-// while one runs (pending events run during long work) are ignored, and so
+// while one runs (pending events run during long work, and the window's
+// events run on while the results download) are ignored, and so
 // are those that come while the main window is busy; while one runs, the
 // main window is busy.
 class HistoryCommands : public QObject

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/Completion.h"
+
 #include <QString>
 
 class Clipboard;
@@ -33,7 +35,9 @@ public:
     void importFromClipboard();
 
     static void openManual();
-    void updateTeamNames(bool askFirst);
+    // Updates the overseas team names; the document is busy until it ends.
+    // done(true) when the installed file is the server's version.
+    void updateTeamNames(bool askFirst, Completion done = {});
 
     // Which sort items can be used now.
     struct SortItems

@@ -145,24 +145,45 @@ std::array<bool, 3> MainDocument::officialDownloadEnabled() const
             !m_main.checkResultFile() || (round && result().roundNumber <= 0)};
 }
 
-void MainDocument::officialDownload(int index)
+void MainDocument::officialDownload(int index, Completion done)
 {
-    if (busy())
+    if (busy()) {
+        if (done)
+            done(false);
         return;
-    CommandScope command(*this);
+    }
+    beginDownload();
+    const Completion finish = [this, done = std::move(done)](bool took) {
+        endDownload();
+        if (done)
+            done(took);
+    };
     // An empty round box (-1) names no round either.
     if (roundNumber() <= 0) {
         Ui::instance().showMessage(Ui::Icon::Information, AppInfo::title(), QStringLiteral("開催回を設定して下さい"));
-    } else {
-        const bool ask = m_state.downloadMessage;
-        switch (index) {
-        case 0: m_main.getSchedule(ask); break;
-        case 1: m_main.getVote(ask); break;
-        case 2: m_main.getResult(ask); break;
-        default: break;
-        }
+        finish(false);
+        return;
     }
+    const bool ask = m_state.downloadMessage;
+    switch (index) {
+    case 0: m_main.getSchedule(ask, finish); break;
+    case 1: m_main.getVote(ask, finish); break;
+    case 2: m_main.getResult(ask, finish); break;
+    default: finish(false); break;
+    }
+}
+
+void MainDocument::beginDownload()
+{
+    enterCommand();
+    enterBusy();
+}
+
+void MainDocument::endDownload()
+{
+    leaveBusy();
     notify(DownloadNotice);
+    leaveCommand();
 }
 
 void MainDocument::setCurrentFile(const QString &path)
@@ -217,21 +238,20 @@ void MainDocument::tellPending()
     }
 }
 
-MainDocument::BusyScope::BusyScope(MainDocument &document)
-    : m_document(document)
+void MainDocument::enterBusy()
 {
-    ++m_document.m_busyDepth;
-    m_document.m_singles.setLocked(true);
+    ++m_busyDepth;
+    m_singles.setLocked(true);
 }
 
-MainDocument::BusyScope::~BusyScope()
+void MainDocument::leaveBusy()
 {
-    --m_document.m_busyDepth;
-    m_document.m_singles.setLocked(m_document.busy());
+    --m_busyDepth;
+    m_singles.setLocked(busy());
 }
 
-MainDocument::CommandScope::~CommandScope()
+void MainDocument::leaveCommand()
 {
-    if (--m_document.m_commandDepth == 0)
-        m_document.tellPending();
+    if (--m_commandDepth == 0)
+        tellPending();
 }

@@ -63,7 +63,16 @@ public:
     // Which of 開催情報, 投票状況 and くじ結果 can be downloaded: those whose
     // round file does not exist yet or cannot be read.
     std::array<bool, 3> officialDownloadEnabled() const;
-    void officialDownload(int index);
+    // Downloads 開催情報, 投票状況 or くじ結果 (index 0, 1, 2) of the round;
+    // the document is busy until it ends, and the window hears of its
+    // changes then. done(true) when the round took the new record; refused
+    // (done(false) at once) while busy.
+    void officialDownload(int index, Completion done = {});
+    // A download holds the document busy and the window's notices from
+    // beginDownload until endDownload, which may come long after the command
+    // that started it returned.
+    void beginDownload();
+    void endDownload();
 
     SingleListStore &singlesStore() { return m_singles; }
     const QList<qint32> &singles() const { return m_singles.codes(); }
@@ -103,8 +112,8 @@ public:
     class BusyScope
     {
     public:
-        explicit BusyScope(MainDocument &document);
-        ~BusyScope();
+        explicit BusyScope(MainDocument &document) : m_document(document) { m_document.enterBusy(); }
+        ~BusyScope() { m_document.leaveBusy(); }
         BusyScope(const BusyScope &) = delete;
         BusyScope &operator=(const BusyScope &) = delete;
 
@@ -117,8 +126,8 @@ public:
     class CommandScope
     {
     public:
-        explicit CommandScope(MainDocument &document) : m_document(document) { ++m_document.m_commandDepth; }
-        ~CommandScope();
+        explicit CommandScope(MainDocument &document) : m_document(document) { m_document.enterCommand(); }
+        ~CommandScope() { m_document.leaveCommand(); }
         CommandScope(const CommandScope &) = delete;
         CommandScope &operator=(const CommandScope &) = delete;
 
@@ -155,6 +164,10 @@ private:
     void showCheckPage();
     void notify(Notice notice);
     void tellPending();
+    void enterBusy();
+    void leaveBusy();
+    void enterCommand() { ++m_commandDepth; }
+    void leaveCommand();
 
     RoundSelection m_main;
     AppState m_state;
