@@ -1,14 +1,12 @@
 #include "acquisition/HttpTransfer.h"
 
-#include <QEventLoop>
 #include <QHostAddress>
 #include <QNetworkProxyFactory>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QTimer>
 #include <QUrl>
 
-#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -42,17 +40,21 @@ bool isStatusError(QNetworkReply::NetworkError error)
 
 } // namespace
 
-HttpTransfer::HttpTransfer()
+HttpTransfer::HttpTransfer(QObject *parent)
+    : QObject(parent)
 {
     m_manager.setProxyFactory(new SystemProxyFactory);
+    for (QTimer *timer : {&m_idleTimer, &m_deadlineTimer}) {
+        timer->setSingleShot(true);
+        timer->setTimerType(Qt::PreciseTimer);
+    }
+    connect(&m_idleTimer, &QTimer::timeout, this, [this] { fail(Failure::TimedOut); });
+    connect(&m_deadlineTimer, &QTimer::timeout, this, [this] { fail(Failure::Deadline); });
 }
 
 HttpTransfer::~HttpTransfer()
 {
-    if (runningTransfer == this)
-        runningTransfer = nullptr;
-    if (m_reply)
-        m_reply->abort();
+    abandon();
 }
 
 bool HttpTransfer::isRunning()
@@ -63,7 +65,7 @@ bool HttpTransfer::isRunning()
 void HttpTransfer::stopRunning()
 {
     if (runningTransfer)
-        runningTransfer->stop();
+        runningTransfer->fail(Failure::Stopped);
 }
 
 void HttpTransfer::stopForExit()
@@ -75,21 +77,6 @@ void HttpTransfer::stopForExit()
 bool HttpTransfer::exiting()
 {
     return programEnding;
-}
-
-void HttpTransfer::stop()
-{
-    fail(Failure::Stopped);
-}
-
-void HttpTransfer::fail(Failure failure)
-{
-    if (m_failure == Failure::None)
-        m_failure = failure;
-    if (m_reply)
-        m_reply->abort();
-    if (m_loop)
-        m_loop->quit();
 }
 
 bool HttpTransfer::setProxy(const QString &proxy)
@@ -109,20 +96,29 @@ void HttpTransfer::setTimeouts(qint32 connectTimeout, qint32 receiveTimeout)
     m_receiveTimeout = receiveTimeout;
 }
 
-bool HttpTransfer::open(const QString &address)
+void HttpTransfer::get(const QString &address, Completion done)
 {
+    abandon();
+    m_done = std::move(done);
+    m_state = State::Opening;
+    m_body.clear();
+    m_refusedRedirect.clear();
+    m_redirects = 0;
+    m_requestSent = false;
+    m_answered = false;
+    m_opened = false;
+    m_failure = Failure::None;
     const QUrl url(address);
     const QString scheme = url.scheme().toLower();
     if (!url.isValid() || url.host().isEmpty() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
-        m_failure = Failure::Other;
-        return false;
+        fail(Failure::Other);
+        return;
     }
     if (programEnding) {
-        m_failure = Failure::Stopped;
-        return false;
+        fail(Failure::Stopped);
+        return;
     }
     m_url = url;
-    m_clock.start();
     runningTransfer = this;
 
     QNetworkRequest request(url);
@@ -133,17 +129,75 @@ bool HttpTransfer::open(const QString &address)
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
     request.setMaximumRedirectsAllowed(MaxRedirects);
     m_reply.reset(m_manager.get(request));
-    QObject::connect(m_reply.get(), &QNetworkReply::redirected, [this](const QUrl &target) { onRedirected(target); });
-    QObject::connect(m_reply.get(), &QNetworkReply::requestSent, [this] { m_requestSent = true; });
-    QObject::connect(m_reply.get(), &QNetworkReply::metaDataChanged, [this] { m_answered = true; });
-    QObject::connect(m_reply.get(), &QNetworkReply::readyRead, [this] { m_answered = true; });
+    connectReply();
+    restartIdleTimer();
+    if (m_deadline > 0)
+        m_deadlineTimer.start(m_deadline);
+}
 
-    while (!answered() && !m_reply->isFinished()) {
-        if (!waitForProgress())
-            return false;
+void HttpTransfer::connectReply()
+{
+    QNetworkReply *reply = m_reply.get();
+    connect(reply, &QNetworkReply::redirected, this, &HttpTransfer::onRedirected);
+    connect(reply, &QNetworkReply::requestSent, this, [this] {
+        m_requestSent = true;
+        onProgress();
+    });
+    const auto answer = [this] {
+        m_answered = true;
+        onProgress();
+    };
+    connect(reply, &QNetworkReply::metaDataChanged, this, answer);
+    connect(reply, &QNetworkReply::readyRead, this, answer);
+    connect(reply, &QNetworkReply::finished, this, &HttpTransfer::onProgress);
+}
+
+// Every sign of life starts the idle time-out anew; the head of the answer
+// opens the transfer, and the body is read as it comes.
+void HttpTransfer::onProgress()
+{
+    if (m_state != State::Opening && m_state != State::Reading)
+        return;
+    restartIdleTimer();
+    if (m_state == State::Opening) {
+        if (!answered() && !m_reply->isFinished())
+            return;
+        // An answer that broke off after its head still came; reading it fails.
+        if (!answered() && failed()) {
+            end(false);
+            return;
+        }
+        m_state = State::Reading;
+        m_opened = true;
+        Q_EMIT answerBegan();
     }
-    // An answer that broke off after its head still came; reading it fails.
-    return (answered() && m_failure == Failure::None) || !failed();
+    readPieces();
+}
+
+// A piece is read once it is whole or the body has ended, as a blocking read
+// of PieceSize bytes would return.
+void HttpTransfer::readPieces()
+{
+    while (m_state == State::Reading) {
+        if (m_reply->bytesAvailable() < PieceSize && !m_reply->isFinished())
+            return;
+        if (failed()) {
+            Q_EMIT pieceRead();
+            end(false);
+            return;
+        }
+        const QByteArray piece = m_reply->read(PieceSize);
+        Q_EMIT pieceRead();
+        if (m_maxBodyBytes > 0 && m_body.size() + piece.size() > m_maxBodyBytes) {
+            fail(Failure::TooLarge);
+            return;
+        }
+        if (piece.isEmpty()) {
+            end(true);
+            return;
+        }
+        m_body += piece;
+    }
 }
 
 // Only the site the address names may send the program on: an official page
@@ -171,57 +225,13 @@ bool HttpTransfer::answered() const
     return m_answered || m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
 }
 
-std::optional<QByteArray> HttpTransfer::read(qint64 maxBytes)
+void HttpTransfer::restartIdleTimer()
 {
-    if (!m_reply)
-        return std::nullopt;
-    while (m_reply->bytesAvailable() < maxBytes && !m_reply->isFinished()) {
-        if (!waitForProgress())
-            return std::nullopt;
-    }
-    if (failed())
-        return std::nullopt;
-    return m_reply->read(maxBytes);
-}
-
-bool HttpTransfer::waitForProgress()
-{
-    if (m_failure != Failure::None)
-        return false;
-    QEventLoop loop;
-    const auto progress = [&loop] { loop.quit(); };
-    QObject::connect(m_reply.get(), &QNetworkReply::requestSent, &loop, progress);
-    QObject::connect(m_reply.get(), &QNetworkReply::metaDataChanged, &loop, progress);
-    QObject::connect(m_reply.get(), &QNetworkReply::readyRead, &loop, progress);
-    QObject::connect(m_reply.get(), &QNetworkReply::finished, &loop, progress);
-
-    const bool pastDeadline = m_deadline > 0 && m_clock.elapsed() >= m_deadline;
     const qint32 idle = m_requestSent ? m_receiveTimeout : m_connectTimeout;
-    const qint32 limit = waitLimit(idle);
-    const bool deadlineFirst = m_deadline > 0 && (idle <= 0 || limit < idle);
-    QTimer timer;
-    timer.setSingleShot(true);
-    timer.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&timer, &QTimer::timeout, &loop,
-                     [this, deadlineFirst] { fail(deadlineFirst ? Failure::Deadline : Failure::TimedOut); });
-    if (limit > 0)
-        timer.start(limit);
-    m_loop = &loop;
-    if (pastDeadline)
-        fail(Failure::Deadline);
+    if (idle > 0)
+        m_idleTimer.start(idle);
     else
-        loop.exec(m_userCanStop ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
-    m_loop = nullptr;
-    return m_failure == Failure::None;
-}
-
-// The idle time-out of this wait, cut to what is left before the deadline.
-qint32 HttpTransfer::waitLimit(qint32 idle) const
-{
-    if (m_deadline <= 0)
-        return idle;
-    const qint32 left = qint32(std::max<qint64>(1, m_deadline - m_clock.elapsed()));
-    return idle > 0 ? std::min(idle, left) : left;
+        m_idleTimer.stop();
 }
 
 bool HttpTransfer::failed() const
@@ -237,6 +247,55 @@ bool HttpTransfer::failed() const
     // A reply that ended on no final answer (the connection dropped before
     // one, or a redirect still pending) brought no page.
     return m_reply->isFinished() && (status < 200 || (status >= 300 && status < 400));
+}
+
+// A failure while the body is read ends that read too.
+void HttpTransfer::fail(Failure failure)
+{
+    if (m_state != State::Opening && m_state != State::Reading)
+        return;
+    if (m_failure == Failure::None)
+        m_failure = failure;
+    const bool reading = m_state == State::Reading;
+    m_state = State::Ended;
+    if (m_reply) {
+        m_reply->disconnect(this);
+        m_reply->abort();
+    }
+    if (reading && failure != Failure::TooLarge)
+        Q_EMIT pieceRead();
+    end(false);
+}
+
+// The completion runs from the event loop, never inside a signal of the
+// reply, so that it may start the next transfer or let this one go.
+void HttpTransfer::end(bool ok)
+{
+    m_state = State::Ended;
+    m_idleTimer.stop();
+    m_deadlineTimer.stop();
+    if (runningTransfer == this)
+        runningTransfer = nullptr;
+    if (!ok)
+        m_body.clear();
+    QMetaObject::invokeMethod(this, [this, ok] {
+        if (Completion done = std::exchange(m_done, {}))
+            done(ok);
+    }, Qt::QueuedConnection);
+}
+
+void HttpTransfer::abandon()
+{
+    m_done = {};
+    m_state = State::Ended;
+    m_idleTimer.stop();
+    m_deadlineTimer.stop();
+    if (runningTransfer == this)
+        runningTransfer = nullptr;
+    if (m_reply) {
+        m_reply->disconnect(this);
+        m_reply->abort();
+    }
 }
 
 HttpTransfer::Failure HttpTransfer::failure() const

@@ -1,26 +1,30 @@
 #pragma once
 
+#include "support/Completion.h"
+
 #include <QByteArray>
-#include <QElapsedTimer>
 #include <QNetworkAccessManager>
+#include <QObject>
 #include <QString>
+#include <QTimer>
 #include <QUrl>
 
 #include <memory>
-#include <optional>
 
-class QEventLoop;
 class QNetworkReply;
 
-// One blocking HTTP GET in the manner of the platform's internet API: open
-// the address, then read the body piece by piece. Every wait runs a local
-// event loop; a wait that sees no progress within the connect time-out
-// (before the request is sent) or the receive time-out (after) fails the
-// transfer, and so does a transfer still running at its deadline. The
-// request asks for Japanese pages, names the program's agent, never comes
-// from a cache and follows a few redirects within the address's own site.
-class HttpTransfer
+// One HTTP GET in the manner of the platform's internet API: open the
+// address, then read the body piece by piece, all driven by the reply's
+// signals while the window's thread runs on. No progress within the connect
+// time-out (before the request is sent) or the receive time-out (after)
+// fails the transfer, and so does a transfer still running at its deadline
+// or a body beyond its size limit. The request asks for Japanese pages,
+// names the program's agent, never comes from a cache and follows a few
+// redirects within the address's own site.
+class HttpTransfer : public QObject
 {
+    Q_OBJECT
+
 public:
     // Why a transfer failed, for the connection log.
     enum class Failure {
@@ -32,15 +36,16 @@ public:
         RedirectElsewhere,  // a redirect to another site
         TooManyRedirects,
         NoPageAfterRedirect, // a redirect that led to no answer
+        TooLarge,           // a body beyond the size limit
     };
 
     // Redirects followed within one transfer.
     static constexpr int MaxRedirects = 5;
+    // The body is read in pieces of this size (the last one shorter).
+    static constexpr qint64 PieceSize = 1024;
 
-    HttpTransfer();
-    ~HttpTransfer();
-    HttpTransfer(const HttpTransfer &) = delete;
-    HttpTransfer &operator=(const HttpTransfer &) = delete;
+    explicit HttpTransfer(QObject *parent = nullptr);
+    ~HttpTransfer() override;
 
     // Empty: the system's proxy configuration. Otherwise "host:port" (or a
     // URL naming host and port) of the proxy to use. False when the text
@@ -48,56 +53,71 @@ public:
     bool setProxy(const QString &proxy);
     // Milliseconds; 0 or less waits without limit.
     void setTimeouts(qint32 connectTimeout, qint32 receiveTimeout);
-    // Milliseconds from open to the end of the body; 0 or less: no deadline.
+    // Milliseconds from the start to the end of the body; 0 or less: no deadline.
     void setDeadline(qint32 deadline) { m_deadline = deadline; }
-    // With true the waits let user input through, so that the user can stop
-    // the transfer (the window holds back what else must wait).
-    void setUserCanStop(bool canStop) { m_userCanStop = canStop; }
+    // Bytes; a longer body fails the transfer. 0 or less: no limit.
+    void setMaxBodyBytes(qint64 maxBytes) { m_maxBodyBytes = maxBytes; }
 
-    // Sends the request and waits for the head of the answer, whatever its
-    // status. False when no answer came: a bad address, no server, a
-    // time-out, a refused redirect.
-    bool open(const QString &address);
-    // Up to maxBytes of the body, less only at its end; empty at the end.
-    // Empty optional when the transfer failed (time-out, connection lost).
-    std::optional<QByteArray> read(qint64 maxBytes);
+    // Sends the request and returns at once. done(true) when the whole body
+    // came (body()), done(false) when the transfer failed (failure()); done
+    // is called once, always later from the event loop.
+    void get(const QString &address, Completion done);
+    // Ends the transfer without calling its completion; nothing is told.
+    void abandon();
 
+    // True once the head of an answer came, whatever its status.
+    bool opened() const { return m_opened; }
+    QByteArray body() const { return m_body; }
     Failure failure() const;
     // The HTTP status of the answer; 0 before one came.
     int status() const;
     // The address of a refused redirect.
     QUrl refusedRedirect() const { return m_refusedRedirect; }
 
-    // True while a transfer is open.
+    // True while a transfer runs.
     static bool isRunning();
-    // Ends the open transfer at once; it fails as Stopped.
+    // Ends the running transfer at once; it fails as Stopped.
     static void stopRunning();
-    // The program is ending: stops the open transfer, and every later one
+    // The program is ending: stops the running transfer, and every later one
     // fails at once.
     static void stopForExit();
     static bool exiting();
 
+Q_SIGNALS:
+    // The head of the answer came: the body is read from now on.
+    void answerBegan();
+    // One read of the body ended: a piece, the end of the body, or the failure.
+    void pieceRead();
+
 private:
+    enum class State { Idle, Opening, Reading, Ended };
+
+    void connectReply();
+    void onProgress();
+    void readPieces();
     bool answered() const;
-    bool waitForProgress();
-    qint32 waitLimit(qint32 idle) const;
+    void restartIdleTimer();
     bool failed() const;
     void onRedirected(const QUrl &target);
-    void stop();
     void fail(Failure failure);
+    void end(bool ok);
 
     QNetworkAccessManager m_manager;
     std::unique_ptr<QNetworkReply> m_reply;
+    Completion m_done;
     QUrl m_url;
     QUrl m_refusedRedirect;
-    QElapsedTimer m_clock;
-    QEventLoop *m_loop = nullptr;
+    QTimer m_idleTimer;
+    QTimer m_deadlineTimer;
+    QByteArray m_body;
     qint32 m_connectTimeout = 0;
     qint32 m_receiveTimeout = 0;
     qint32 m_deadline = 0;
-    bool m_userCanStop = false;
+    qint64 m_maxBodyBytes = 0;
+    State m_state = State::Idle;
     int m_redirects = 0;
     bool m_requestSent = false;
     bool m_answered = false;
+    bool m_opened = false;
     Failure m_failure = Failure::None;
 };

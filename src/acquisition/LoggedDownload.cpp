@@ -9,33 +9,11 @@
 #include <QNetworkInterface>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
-constexpr qint64 pieceSize = 1024;
-
 LoggedDownload::LogSession *logSession = nullptr;
-
-// Lets the user reach the connection log's stop button while a transfer runs.
-class StoppableTransfer
-{
-public:
-    explicit StoppableTransfer(bool shown) : m_shown(shown)
-    {
-        if (m_shown)
-            Ui::instance().beginTransfer();
-    }
-    ~StoppableTransfer()
-    {
-        if (m_shown)
-            Ui::instance().endTransfer();
-    }
-    StoppableTransfer(const StoppableTransfer &) = delete;
-    StoppableTransfer &operator=(const StoppableTransfer &) = delete;
-
-private:
-    bool m_shown;
-};
 
 } // namespace
 
@@ -73,6 +51,18 @@ LoggedDownload::LoggedDownload()
 {
 }
 
+LoggedDownload::~LoggedDownload()
+{
+    if (m_inputHeld)
+        Ui::instance().endTransfer();
+}
+
+void LoggedDownload::LaterDeletion::operator()(HttpTransfer *transfer) const
+{
+    transfer->abandon();
+    transfer->deleteLater();
+}
+
 bool LoggedDownload::connection() const
 {
     const QList<QNetworkInterface> interfaces = QNetworkInterface::allInterfaces();
@@ -89,12 +79,16 @@ void LoggedDownload::setProgressClose(bool close)
         Ui::instance().closeConnectionLog();
 }
 
-qint32 LoggedDownload::getHttpData(const QString &url, QByteArray &received, const QString &proxy)
+void LoggedDownload::getHttpData(const QString &url, const QString &proxy, Completion done)
 {
-    BusyPointer busy;
-    received.clear();
-    if (url.isEmpty())
-        return 0;
+    m_done = std::move(done);
+    m_busy = std::make_unique<BusyPointer>();
+    m_received.clear();
+    m_status = 0;
+    if (url.isEmpty()) {
+        finish(false);
+        return;
+    }
     if (showsLog()) {
         Ui::instance().showConnectionLog();
         if (logSession)
@@ -102,35 +96,56 @@ qint32 LoggedDownload::getHttpData(const QString &url, QByteArray &received, con
     }
     if (!m_progressDialogMessage.isEmpty())
         addLog(m_progressDialogMessage, true);
-
-    received = transfer(url, proxy);
-
-    if (showsLog() && closesLog())
-        Ui::instance().closeConnectionLog();
-    return qint32(received.size());
+    startTransfer(url, proxy);
 }
 
-QByteArray LoggedDownload::transfer(const QString &url, const QString &proxy)
+void LoggedDownload::startTransfer(const QString &url, const QString &proxy)
 {
-    HttpTransfer http;
-    m_status = 0;
-    if (!http.setProxy(proxy))
-        return {};
-    http.setTimeouts(m_connectTimeout, m_receiveTimeout);
-    http.setDeadline(m_transferTimeout);
-    http.setUserCanStop(showsLog());
-    const StoppableTransfer stoppable(showsLog());
+    m_http.reset(new HttpTransfer);
+    if (!m_http->setProxy(proxy)) {
+        finish(true);
+        return;
+    }
+    m_http->setTimeouts(m_connectTimeout, m_receiveTimeout);
+    m_http->setDeadline(m_transferTimeout);
+    // A body cut short (time-out, lost connection) is no page, and a body
+    // beyond any page's size is not read on.
+    m_http->setMaxBodyBytes(MaxBodyBytes);
+    // Lets the user reach the connection log's stop button while it runs.
+    m_inputHeld = showsLog();
+    if (m_inputHeld)
+        Ui::instance().beginTransfer();
     addLog(QStringLiteral("[コネクション開始]"), true);
     addLog(url, true);
-    if (!http.open(url)) {
-        logFailure(http);
-        return {};
+    QObject::connect(m_http.get(), &HttpTransfer::answerBegan, [this] { addLog(QStringLiteral("受信中 "), true); });
+    QObject::connect(m_http.get(), &HttpTransfer::pieceRead, [this] { addLog(QStringLiteral("."), false); });
+    m_http->get(url, [this](bool ok) { onTransferEnd(ok); });
+}
+
+void LoggedDownload::onTransferEnd(bool ok)
+{
+    const HttpTransfer &http = *m_http;
+    if (http.opened()) {
+        m_received = ok ? http.body() : QByteArray();
+        m_status = http.status();
     }
-    const QByteArray body = receive(http);
-    m_status = http.status();
     logFailure(http);
-    addLog(QStringLiteral("[コネクション終了]"), true);
-    return body;
+    if (http.opened())
+        addLog(QStringLiteral("[コネクション終了]"), true);
+    if (std::exchange(m_inputHeld, false))
+        Ui::instance().endTransfer();
+    finish(true);
+}
+
+// shown: the log was offered (a transfer was attempted), so it closes now
+// unless a log session or the client's switch keeps it.
+void LoggedDownload::finish(bool shown)
+{
+    if (shown && showsLog() && closesLog())
+        Ui::instance().closeConnectionLog();
+    m_busy.reset();
+    if (Completion done = std::exchange(m_done, {}))
+        done(!m_received.isEmpty());
 }
 
 // Why a transfer ended early, when it is not the server's usual silence.
@@ -157,50 +172,36 @@ void LoggedDownload::logFailure(const HttpTransfer &http) const
     case Failure::None:
     case Failure::Other:
     case Failure::TimedOut:
+    case Failure::TooLarge:
         break;
     }
 }
 
-QByteArray LoggedDownload::receive(HttpTransfer &http)
+void LoggedDownload::getHttpDataString(const QString &url, const QString &proxy, quint8 encoding,
+                                       Completion done)
 {
-    QByteArray body;
-    addLog(QStringLiteral("受信中 "), true);
-    for (;;) {
-        const std::optional<QByteArray> piece = http.read(pieceSize);
-        addLog(QStringLiteral("."), false);
-        // A body cut short (time-out, lost connection) is no page, and a
-        // body beyond any page's size is not read on.
-        if (!piece || body.size() + piece->size() > MaxBodyBytes)
-            return {};
-        if (piece->isEmpty())
-            return body;
-        body += *piece;
-    }
-}
-
-QString LoggedDownload::getHttpDataString(const QString &url, const QString &proxy,
-                                      quint8 encoding)
-{
-    const QString procedure = QStringLiteral("GetHttpDataString");
-    return m_err.guard(procedure, QString(), [&] {
-        QByteArray bytes;
-        if (getHttpData(url, bytes, proxy) == 0)
+    m_receivedText.clear();
+    getHttpData(url, proxy, [this, encoding, done = std::move(done)](bool received) {
+        const QString procedure = QStringLiteral("GetHttpDataString");
+        m_receivedText = !received ? QString() : m_err.guard(procedure, QString(), [&] {
+            switch (encoding) {
+            case CodeAnsi: return TextCodec::decodeSjis(m_received);
+            case CodeUtf8: return utf8ToText(m_received);
+            }
+            m_err.report(procedure, QStringLiteral("コード番号が異常です（") + QString::number(encoding) + u'）');
             return QString();
-        switch (encoding) {
-        case CodeAnsi: return TextCodec::decodeSjis(bytes);
-        case CodeUtf8: return utf8ToText(bytes);
-        }
-        m_err.report(procedure, QStringLiteral("コード番号が異常です（") + QString::number(encoding) + u'）');
-        return QString();
+        });
+        done(!m_receivedText.isEmpty());
     });
 }
 
-QString LoggedDownload::getHttpDataStringUtf8(const QString &url, const QString &proxy)
+void LoggedDownload::getHttpDataStringUtf8(const QString &url, const QString &proxy, Completion done)
 {
-    return m_err.guard(QStringLiteral("GetHttpDataStringUTF8"), QString(), [&] {
-        QByteArray bytes;
-        getHttpData(url, bytes, proxy);
-        return utf8ToText(bytes);
+    m_receivedText.clear();
+    getHttpData(url, proxy, [this, done = std::move(done)](bool) {
+        m_receivedText = m_err.guard(QStringLiteral("GetHttpDataStringUTF8"), QString(),
+                                     [&] { return utf8ToText(m_received); });
+        done(!m_receivedText.isEmpty());
     });
 }
 

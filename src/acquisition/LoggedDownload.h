@@ -1,17 +1,23 @@
 #pragma once
 
+#include "support/Completion.h"
 #include "support/ErrorReporter.h"
 
 #include <QByteArray>
 #include <QString>
 
+#include <memory>
+#include <optional>
+
+class BusyPointer;
 class HttpTransfer;
 
 // Fetches one address into memory with a plain HTTP GET while writing a short
 // connection log ("[コネクション開始]", the address, "受信中 " with one dot per
 // piece read, "[コネクション終了]") into the log window, so that the user sees
 // what is being downloaded, and can stop it there. The HTTP status is not
-// looked at: whatever body the server sends is the result.
+// looked at: whatever body the server sends is the result. The transfer runs
+// on while the window's thread serves its events; one at a time per client.
 class LoggedDownload
 {
 public:
@@ -23,13 +29,17 @@ public:
     static constexpr qint64 MaxBodyBytes = 4 * 1024 * 1024;
 
     LoggedDownload();
+    // A transfer still running is let go: it tells nothing more.
+    ~LoggedDownload();
+    LoggedDownload(const LoggedDownload &) = delete;
+    LoggedDownload &operator=(const LoggedDownload &) = delete;
 
     // True when a connection can be attempted: the machine has a network
     // interface that is up.
     bool connection() const;
 
     // Keeps one connection log over a whole download: the transfers made
-    // while it lives show the log only when open is true and leave it open,
+    // while it lives (made before the download starts, let go when it ends) show the log only when open is true and leave it open,
     // and it closes the log at its end, so that what follows a transfer
     // (reading the page, keeping the round file) is told there too. Nests:
     // the outermost one rules.
@@ -66,14 +76,17 @@ public:
     qint32 transferTimeout() const { return m_transferTimeout; }
     void setTransferTimeout(qint32 milliseconds) { m_transferTimeout = milliseconds; }
 
-    // The body of url in received and its size; 0 and an empty array
-    // on any failure. proxy empty uses the system's proxy configuration.
-    qint32 getHttpData(const QString &url, QByteArray &received, const QString &proxy);
-    // The body decoded with encoding (CodeAnsi or CodeUtf8); empty when
-    // nothing came.
-    QString getHttpDataString(const QString &url, const QString &proxy,
-                              quint8 encoding);
-    QString getHttpDataStringUtf8(const QString &url, const QString &proxy);
+    // Fetches the body of url into received(); done(true) when it is not
+    // empty. received() is empty on any failure. proxy empty uses the
+    // system's proxy configuration. An empty url or an unusable proxy ends
+    // before the call returns.
+    void getHttpData(const QString &url, const QString &proxy, Completion done);
+    const QByteArray &received() const { return m_received; }
+    // The body decoded with encoding (CodeAnsi or CodeUtf8) into
+    // receivedText(); done(true) when the text is not empty.
+    void getHttpDataString(const QString &url, const QString &proxy, quint8 encoding, Completion done);
+    void getHttpDataStringUtf8(const QString &url, const QString &proxy, Completion done);
+    const QString &receivedText() const { return m_receivedText; }
 
     // The HTTP status of the last transfer's answer; 0 when none came.
     int statusCode() const { return m_status; }
@@ -83,8 +96,15 @@ public:
     void addLog(const QString &text, bool newLine) const;
 
 private:
-    QByteArray transfer(const QString &url, const QString &proxy);
-    QByteArray receive(HttpTransfer &http);
+    // Lets a finished transfer go once the event that ended it is over.
+    struct LaterDeletion
+    {
+        void operator()(HttpTransfer *transfer) const;
+    };
+
+    void startTransfer(const QString &url, const QString &proxy);
+    void onTransferEnd(bool ok);
+    void finish(bool shown);
     void logFailure(const HttpTransfer &http) const;
     // The switches in force: a running log session's, else this client's own.
     bool showsLog() const;
@@ -99,4 +119,10 @@ private:
     bool m_progressClose = true;
     QString m_progressDialogMessage;
     int m_status = 0;
+    QByteArray m_received;
+    QString m_receivedText;
+    std::unique_ptr<HttpTransfer, LaterDeletion> m_http;
+    std::unique_ptr<BusyPointer> m_busy;
+    Completion m_done;
+    bool m_inputHeld = false;
 };

@@ -25,10 +25,11 @@ protected:
     explicit OfficialPage(const QString &className) : m_err(className) {}
     ~OfficialPage() = default;
 
-    // The body text lines of the page at url, fetched as UTF-8 without proxy;
-    // the connection log opens with "第<round>回 <what>取得中 (オフィシャル)".
-    // Empty when nothing came.
-    QStringList fetchLines(qint32 roundNumber, const QString &what, const QString &url);
+    // Fetches the body text lines of the page at url as UTF-8 without proxy
+    // into fetchedLines(); the connection log opens with
+    // "第<round>回 <what>取得中 (オフィシャル)". done(false) when nothing came.
+    void fetchLines(qint32 roundNumber, const QString &what, const QString &url, Completion done);
+    const QStringList &fetchedLines() const { return m_lines; }
     // A date with a weekday and trailing text (stringToDateEx) of a page line.
     OleDate dateOf(QString line) const { return m_toto.stringToDateEx(line); }
 
@@ -37,5 +38,8 @@ protected:
     bool m_unpublished = false;
 
 private:
+    void takeLines();
+
     PageFetcher m_html;
+    QStringList m_lines;
 };

@@ -16,13 +16,16 @@ QString withoutBlanks(QString name)
 
 } // namespace
 
-qint32 PageFetcher::getHttp(const QString &url, const QString &proxy, quint8 encoding)
+void PageFetcher::getHttp(const QString &url, const QString &proxy, quint8 encoding, Completion done)
 {
     clear();
-    if (!m_inet.connection())
-        return 0;
+    if (!m_inet.connection()) {
+        done(false);
+        return;
+    }
     m_url = url;
-    return parseHtml(m_inet.getHttpDataString(url, proxy, encoding));
+    m_inet.getHttpDataString(url, proxy, encoding,
+                             [this, done = std::move(done)](bool) { done(parseHtml(m_inet.receivedText()) > 0); });
 }
 
 qint32 PageFetcher::parseHtml(const QString &html)

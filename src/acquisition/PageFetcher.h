@@ -20,8 +20,9 @@ public:
     void addLogLine(const QString &line) const { m_inet.addLog(line, true); }
 
     // Fetches url (encoding as LoggedDownload::getHttpDataString) and cuts it
-    // into items; the item count, 0 when offline or nothing came.
-    qint32 getHttp(const QString &url, const QString &proxy, quint8 encoding);
+    // into items; done(true) when there are any (count()), false when
+    // offline (before the call returns) or nothing came.
+    void getHttp(const QString &url, const QString &proxy, quint8 encoding, Completion done);
     // Cuts a page that is already at hand; the item count.
     qint32 parseHtml(const QString &html);
 

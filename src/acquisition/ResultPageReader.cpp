@@ -39,14 +39,12 @@ QString ResultPageReader::url(qint32 roundNumber) const
     return m_urlHead + Format::zeroPadded(roundNumber, 4);
 }
 
-bool ResultPageReader::getResult(qint32 roundNumber, const QString &group)
+void ResultPageReader::getResult(qint32 roundNumber, const QString &group, Completion done)
 {
     m_result = ResultData();
     m_unpublished = false;
-    const QStringList lines = m_err.guard(QStringLiteral("GetResult"), QStringList(), [&] {
-        return fetchLines(roundNumber, QStringLiteral("結果情報"), url(roundNumber));
-    });
-    return !lines.isEmpty() && readLines(lines, group);
+    fetchLines(roundNumber, QStringLiteral("結果情報"), url(roundNumber),
+               [this, group, done = std::move(done)](bool fetched) { done(fetched && readLines(fetchedLines(), group)); });
 }
 
 bool ResultPageReader::readLines(const QStringList &lines, const QString &group)

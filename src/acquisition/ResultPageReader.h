@@ -16,8 +16,9 @@ public:
     // Copies the page address from the settings.
     ResultPageReader();
 
-    // Downloads and reads the page; on success the held record is replaced.
-    bool getResult(qint32 roundNumber, const QString &group);
+    // Downloads and reads the page; done(true) when it read, and the held
+    // record was replaced.
+    void getResult(qint32 roundNumber, const QString &group, Completion done);
     // Reads a page already reduced to its text lines, as getResult does after
     // the fetch; on success the held record is replaced.
     bool readLines(const QStringList &lines, const QString &group);

@@ -14,28 +14,31 @@ ResultWorkflow::ResultWorkflow()
 {
 }
 
-bool ResultWorkflow::getResult(qint32 roundNumber, const QString &group, int downloadType, bool askBeforeDownload)
+void ResultWorkflow::getResult(qint32 roundNumber, const QString &group, int downloadType, bool askBeforeDownload,
+                               Completion done)
 {
-    if (!checkInitialized(QStringLiteral("GetResult")))
-        return false;
-    return m_err.guard(QStringLiteral("GetResult"), false, [&] {
-        fetch(roundNumber, downloadType, askBeforeDownload, m_result,
-              [&](ResultData &result) { return loadRoundFile(m_xml, roundNumber, group, result, &ResultFile::result); },
-              [&](ResultData &result) { return download(roundNumber, group, result); });
-        return isResultValid(m_result);
-    });
+    if (!checkInitialized(QStringLiteral("GetResult"))) {
+        done(false);
+        return;
+    }
+    fetch(QStringLiteral("GetResult"), roundNumber, downloadType, askBeforeDownload, m_result,
+          [=, this](ResultData &result) { return loadRoundFile(m_xml, roundNumber, group, result, &ResultFile::result); },
+          [=, this](ResultData &result, Completion finish) { download(roundNumber, group, result, std::move(finish)); },
+          [this, done = std::move(done)] { done(isResultValid(m_result)); });
 }
 
-bool ResultWorkflow::download(qint32 roundNumber, const QString &group, ResultData &result)
+bool ResultWorkflow::loadResult(qint32 roundNumber, const QString &group)
 {
-    const bool parsed = m_html.getResult(roundNumber, group);
-    m_unpublished = m_html.Unpublished();
-    if (!parsed)
-        return false;
-    result = m_html.result();
-    if (isResultValid(result))
-        keepAsNewRoundFile(m_xml, result, &ResultFile::setResult, m_html);
-    return true;
+    return endsAtOnce([&](Completion done) { getResult(roundNumber, group, FromFile, false, std::move(done)); });
+}
+
+void ResultWorkflow::download(qint32 roundNumber, const QString &group, ResultData &result, Completion finish)
+{
+    m_html.getResult(roundNumber, group, afterPage(QStringLiteral("GetResult"), m_html, [this, &result] {
+        result = m_html.result();
+        if (isResultValid(result))
+            keepAsNewRoundFile(m_xml, result, &ResultFile::setResult, m_html);
+    }, std::move(finish)));
 }
 
 ResultData ResultWorkflow::result() const

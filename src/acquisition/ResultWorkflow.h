@@ -13,8 +13,12 @@ class ResultWorkflow : public RoundWorkflow
 public:
     ResultWorkflow();
 
-    // True when the held record is complete.
-    bool getResult(qint32 roundNumber, const QString &group, int downloadType, bool askBeforeDownload);
+    // done(true) when the held record is complete; see RoundWorkflow::fetch
+    // for when it is called.
+    void getResult(qint32 roundNumber, const QString &group, int downloadType, bool askBeforeDownload,
+                   Completion done);
+    // The round file alone: true when its record is complete.
+    bool loadResult(qint32 roundNumber, const QString &group);
     ResultData result() const;
 
     bool checkResultFile(qint32 roundNumber, const QString &group) const;
@@ -22,7 +26,7 @@ public:
     static bool isResultValid(const ResultData &result);
 
 private:
-    bool download(qint32 roundNumber, const QString &group, ResultData &result);
+    void download(qint32 roundNumber, const QString &group, ResultData &result, Completion finish);
 
     ResultFile m_xml;
     ResultPageReader m_html;

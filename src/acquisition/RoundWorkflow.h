@@ -1,10 +1,15 @@
 #pragma once
 
+#include "acquisition/LoggedDownload.h"
 #include "acquisition/OfficialPage.h"
+#include "support/Completion.h"
 #include "support/ErrorReporter.h"
 #include "support/PathRules.h"
 
 #include <QString>
+
+#include <functional>
+#include <memory>
 
 // What the schedule, vote and result workflows share: the flags of the last
 // get operation, the download question and the explanation of a failed get
@@ -40,30 +45,63 @@ protected:
 
     // The pattern of every get operation: the round file when allowed and
     // present, otherwise, when allowed and confirmed, the official page.
-    // loadFile(record) and download(record) fill the candidate and tell
-    // whether they did; download sets m_unpublished and keeps the round file.
+    // loadFile(record) fills the candidate and tells whether it did;
+    // download(record, finish) fetches the page into record, sets
+    // m_unpublished, keeps the round file and calls finish(true) when it
+    // read. finished() is called once held holds the outcome: before the call
+    // returns when nothing is downloaded.
     template<typename Record, typename LoadFile, typename Download>
-    void fetch(qint32 roundNumber, int downloadType, bool askBeforeDownload, Record &held,
-               LoadFile &&loadFile, Download &&download)
+    void fetch(const QString &procedure, qint32 roundNumber, int downloadType, bool askBeforeDownload,
+               Record &held, LoadFile &&loadFile, Download &&download, const std::function<void()> &finished)
     {
         m_cancel = false;
         m_unpublished = false;
         m_unreadableFile.clear();
         Record candidate{};
-        if (roundNumber > 0) {
-            const bool loaded = (downloadType & FromFile) && loadFile(candidate);
-            if (!loaded && (downloadType & FromSite)) {
-                if (askBeforeDownload && !askDownload()) {
-                    m_cancel = true;
-                } else {
-                    // One log for the transfer and the round file kept after it.
-                    const LoggedDownload::LogSession log(m_progressOpen);
-                    if (!download(candidate))
-                        candidate = Record{};
-                }
-            }
-        }
+        const bool downloads = m_err.guard(procedure, false, [&] {
+            if (roundNumber <= 0 || ((downloadType & FromFile) && loadFile(candidate)) || !(downloadType & FromSite))
+                return false;
+            m_cancel = askBeforeDownload && !askDownload();
+            return !m_cancel;
+        });
         held = candidate;
+        if (!downloads) {
+            finished();
+            return;
+        }
+        // One log for the transfer and the round file kept after it, closed
+        // before the caller tells how it went.
+        auto log = std::make_shared<LoggedDownload::LogSession>(m_progressOpen);
+        download(held, [&held, log, finished](bool read) mutable {
+            if (!read)
+                held = Record{};
+            log.reset();
+            finished();
+        });
+    }
+
+    // The end of a page download for finish: the page's unpublished flag,
+    // and when it read, take (which fetches the record and keeps the round
+    // file) under the procedure's error guard.
+    Completion afterPage(const QString &procedure, const OfficialPage &page, std::function<void()> take,
+                         Completion finish)
+    {
+        return [this, procedure, &page, take = std::move(take), finish = std::move(finish)](bool parsed) {
+            m_unpublished = page.Unpublished();
+            finish(parsed && m_err.guard(procedure, false, [&] {
+                take();
+                return true;
+            }));
+        };
+    }
+
+    // The outcome of an operation that needs no network and so ends before
+    // it returns.
+    static bool endsAtOnce(const std::function<void(Completion)> &start)
+    {
+        bool outcome = false;
+        start([&outcome](bool ok) { outcome = ok; });
+        return outcome;
     }
 
     // Loads the round file of the round and group into record. A file that

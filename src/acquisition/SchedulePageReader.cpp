@@ -30,14 +30,14 @@ QString SchedulePageReader::url(qint32 roundNumber) const
     return m_urlHead + Format::zeroPadded(roundNumber, 4) + m_urlTail;
 }
 
-bool SchedulePageReader::getSchedule(qint32 roundNumber, const QString &group)
+void SchedulePageReader::getSchedule(qint32 roundNumber, const QString &group, Completion done)
 {
     m_schedule = ScheduleData();
     m_unpublished = false;
-    const QStringList lines = m_err.guard(QStringLiteral("GetSchedule"), QStringList(), [&] {
-        return fetchLines(roundNumber, QStringLiteral("開催情報"), url(roundNumber));
-    });
-    return !lines.isEmpty() && readLines(lines, roundNumber, group);
+    fetchLines(roundNumber, QStringLiteral("開催情報"), url(roundNumber),
+               [this, roundNumber, group, done = std::move(done)](bool fetched) {
+                   done(fetched && readLines(fetchedLines(), roundNumber, group));
+               });
 }
 
 bool SchedulePageReader::readLines(const QStringList &lines, qint32 roundNumber, const QString &group)

@@ -17,8 +17,9 @@ public:
     // Copies the page address from the settings.
     SchedulePageReader();
 
-    // Downloads and reads the page; on success the held record is replaced.
-    bool getSchedule(qint32 roundNumber, const QString &group);
+    // Downloads and reads the page; done(true) when it read, and the held
+    // record was replaced.
+    void getSchedule(qint32 roundNumber, const QString &group, Completion done);
     // Reads a page already reduced to its text lines, as getSchedule does
     // after the fetch; on success the held record is replaced.
     bool readLines(const QStringList &lines, qint32 roundNumber, const QString &group);

@@ -7,17 +7,23 @@ ScheduleWorkflow::ScheduleWorkflow()
 {
 }
 
-bool ScheduleWorkflow::getSchedule(qint32 roundNumber, const QString &group, int downloadType, bool askBeforeDownload)
+void ScheduleWorkflow::getSchedule(qint32 roundNumber, const QString &group, int downloadType, bool askBeforeDownload,
+                                   Completion done)
 {
-    if (!checkInitialized(QStringLiteral("GetSchedule")))
-        return false;
-    return m_err.guard(QStringLiteral("GetSchedule"), false, [&] {
-        m_noGame = false;
-        fetch(roundNumber, downloadType, askBeforeDownload, m_schedule,
-              [&](ScheduleData &schedule) { return loadFile(roundNumber, group, schedule); },
-              [&](ScheduleData &schedule) { return download(roundNumber, group, schedule); });
-        return isScheduleValid(m_schedule);
-    });
+    if (!checkInitialized(QStringLiteral("GetSchedule"))) {
+        done(false);
+        return;
+    }
+    m_noGame = false;
+    fetch(QStringLiteral("GetSchedule"), roundNumber, downloadType, askBeforeDownload, m_schedule,
+          [=, this](ScheduleData &schedule) { return loadFile(roundNumber, group, schedule); },
+          [=, this](ScheduleData &schedule, Completion finish) { download(roundNumber, group, schedule, std::move(finish)); },
+          [this, done = std::move(done)] { done(isScheduleValid(m_schedule)); });
+}
+
+bool ScheduleWorkflow::loadSchedule(qint32 roundNumber, const QString &group)
+{
+    return endsAtOnce([&](Completion done) { getSchedule(roundNumber, group, FromFile, false, std::move(done)); });
 }
 
 bool ScheduleWorkflow::loadFile(qint32 roundNumber, const QString &group, ScheduleData &schedule)
@@ -28,16 +34,13 @@ bool ScheduleWorkflow::loadFile(qint32 roundNumber, const QString &group, Schedu
     return true;
 }
 
-bool ScheduleWorkflow::download(qint32 roundNumber, const QString &group, ScheduleData &schedule)
+void ScheduleWorkflow::download(qint32 roundNumber, const QString &group, ScheduleData &schedule, Completion finish)
 {
-    const bool parsed = m_html.getSchedule(roundNumber, group);
-    m_unpublished = m_html.Unpublished();
-    if (!parsed)
-        return false;
-    schedule = m_html.schedule();
-    if (isScheduleValid(schedule))
-        keepAsNewRoundFile(m_xml, schedule, &ScheduleFile::setSchedule, m_html);
-    return true;
+    m_html.getSchedule(roundNumber, group, afterPage(QStringLiteral("GetSchedule"), m_html, [this, &schedule] {
+        schedule = m_html.schedule();
+        if (isScheduleValid(schedule))
+            keepAsNewRoundFile(m_xml, schedule, &ScheduleFile::setSchedule, m_html);
+    }, std::move(finish)));
 }
 
 ScheduleData ScheduleWorkflow::schedule() const

@@ -13,8 +13,12 @@ class ScheduleWorkflow : public RoundWorkflow
 public:
     ScheduleWorkflow();
 
-    // True when the held record is complete.
-    bool getSchedule(qint32 roundNumber, const QString &group, int downloadType, bool askBeforeDownload);
+    // done(true) when the held record is complete; see RoundWorkflow::fetch
+    // for when it is called.
+    void getSchedule(qint32 roundNumber, const QString &group, int downloadType, bool askBeforeDownload,
+                     Completion done);
+    // The round file alone: true when its record is complete.
+    bool loadSchedule(qint32 roundNumber, const QString &group);
     ScheduleData schedule() const;
     // True when the last get operation loaded a not-held marker file.
     bool noGame() const;
@@ -25,7 +29,7 @@ public:
 
 private:
     bool loadFile(qint32 roundNumber, const QString &group, ScheduleData &schedule);
-    bool download(qint32 roundNumber, const QString &group, ScheduleData &schedule);
+    void download(qint32 roundNumber, const QString &group, ScheduleData &schedule, Completion finish);
 
     ScheduleFile m_xml;
     SchedulePageReader m_html;

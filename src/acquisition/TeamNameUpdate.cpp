@@ -42,36 +42,55 @@ void TeamNameUpdate::setServerHost(const QString &host)
     s_serverHost = host;
 }
 
-bool TeamNameUpdate::downloadTeamName2(bool askBeforeDownload)
+void TeamNameUpdate::downloadTeamName2(bool askBeforeDownload, Completion done)
 {
     if (askBeforeDownload
         && !Ui::instance().askYesNo(QStringLiteral("  Quorvel"),
-                                    QStringLiteral("Quorvelより ") + kind + QStringLiteral(" をダウンロードします。よろしいですか？")))
-        return false;
-    if (m_manifest.entries().isEmpty() && !getFileVersion())
-        return false;
+                                    QStringLiteral("Quorvelより ") + kind + QStringLiteral(" をダウンロードします。よろしいですか？"))) {
+        done(false);
+        return;
+    }
+    if (!m_manifest.entries().isEmpty()) {
+        compareVersions(std::move(done));
+        return;
+    }
+    getFileVersion([this, done = std::move(done)](bool read) {
+        if (read)
+            compareVersions(done);
+        else
+            done(false);
+    });
+}
+
+void TeamNameUpdate::compareVersions(Completion done)
+{
     const qint32 server = getVersionNumber(getItem(fileName, QString()));
     if (server == 0) {
         showError(QStringLiteral("海外チーム名のバージョン取得に失敗しました。"), false);
-        return false;
+        done(false);
+        return;
     }
     const qint32 local = getVersionNumber(TeamNames().getTeamName2Version());
     if (local == 0) {
         showError(QStringLiteral("海外チーム名のバージョンが不明です。"), false);
-        return false;
+        done(false);
+        return;
     }
     if (server < local) {
         showError(QStringLiteral("海外チーム名のバージョンが異常です。"), false);
-        return false;
+        done(false);
+        return;
     }
     if (server == local) {
         showInfo(QStringLiteral("海外チーム名の情報は最新です。"));
-        return true;
+        done(true);
+        return;
     }
-    if (!getTeamName2(local))
-        return false;
-    showInfo(QStringLiteral("海外チーム名を最新版に更新しました。"));
-    return true;
+    getTeamName2(local, [this, done = std::move(done)](bool replaced) {
+        if (replaced)
+            showInfo(QStringLiteral("海外チーム名を最新版に更新しました。"));
+        done(replaced);
+    });
 }
 
 QString TeamNameUpdate::getItem(const QString &key, const QString &defaultValue) const
@@ -91,17 +110,19 @@ qint32 TeamNameUpdate::getVersionNumber(const QString &version)
     return major.toInt() * 1000 + minor.toInt();
 }
 
-bool TeamNameUpdate::getFileVersion()
+void TeamNameUpdate::getFileVersion(Completion done)
 {
-    return m_err.guard(QStringLiteral("GetFileVersion"), false, [&] {
-        m_manifest = IniFile();
-        m_winInet.setProgressDialogMessage(QStringLiteral("ファイルバージョン取得中 (Quorvel)"));
-        const QString text = m_winInet.connection()
-                                 ? m_winInet.getHttpDataString(baseAddress() + QStringLiteral("version.dat"), QString(),
-                                                               LoggedDownload::CodeAnsi)
-                                 : QString();
-        return readFileVersion(text);
-    });
+    m_manifest = IniFile();
+    m_winInet.setProgressDialogMessage(QStringLiteral("ファイルバージョン取得中 (Quorvel)"));
+    const auto read = [this, done = std::move(done)](const QString &text) {
+        done(m_err.guard(QStringLiteral("GetFileVersion"), false, [&] { return readFileVersion(text); }));
+    };
+    if (!m_winInet.connection()) {
+        read(QString());
+        return;
+    }
+    m_winInet.getHttpDataString(baseAddress() + QStringLiteral("version.dat"), QString(), LoggedDownload::CodeAnsi,
+                                [this, read](bool) { read(m_winInet.receivedText()); });
 }
 
 bool TeamNameUpdate::readFileVersion(const QString &text)
@@ -117,14 +138,17 @@ bool TeamNameUpdate::readFileVersion(const QString &text)
     return true;
 }
 
-bool TeamNameUpdate::getTeamName2(qint32 localNumber)
+void TeamNameUpdate::getTeamName2(qint32 localNumber, Completion done)
 {
-    return m_err.guard(QStringLiteral("GetTeamName2"), false, [&] {
-        m_winInet.setProgressDialogMessage(QStringLiteral("海外チーム名取得中 (Quorvel)"));
-        const QString text = m_winInet.getHttpDataString(baseAddress() + fileName, QString(), LoggedDownload::CodeAnsi);
-        return checkTeamName2(text, localNumber)
-               && m_fileStream.saveToFile(QStringLiteral("SysData\\") + fileName, text);
-    });
+    m_winInet.setProgressDialogMessage(QStringLiteral("海外チーム名取得中 (Quorvel)"));
+    m_winInet.getHttpDataString(baseAddress() + fileName, QString(), LoggedDownload::CodeAnsi,
+                                [this, localNumber, done = std::move(done)](bool) {
+                                    const QString &text = m_winInet.receivedText();
+                                    done(m_err.guard(QStringLiteral("GetTeamName2"), false, [&] {
+                                        return checkTeamName2(text, localNumber)
+                                               && m_fileStream.saveToFile(QStringLiteral("SysData\\") + fileName, text);
+                                    }));
+                                });
 }
 
 bool TeamNameUpdate::checkTeamName2(const QString &text, qint32 localNumber) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "acquisition/LoggedDownload.h"
+#include "support/Completion.h"
 #include "support/ErrorReporter.h"
 #include "support/TextFile.h"
 #include "support/IniFile.h"
@@ -22,9 +23,10 @@ public:
     // build setting. For tests and trials that serve the files themselves.
     static void setServerHost(const QString &host);
 
-    // Asks first when askBeforeDownload; true when the installed file is the
-    // server's version after the call (it was already, or it was replaced).
-    bool downloadTeamName2(bool askBeforeDownload);
+    // Asks first when askBeforeDownload; done(true) when the installed file
+    // is the server's version at the end (it was already, or it was
+    // replaced). A declined question ends before the call returns.
+    void downloadTeamName2(bool askBeforeDownload, Completion done);
     // The value of the first manifest entry named key (letter case
     // ignored); defaultValue when there is none, the key is empty or no
     // manifest is loaded.
@@ -42,8 +44,10 @@ public:
     bool checkTeamName2(const QString &text, qint32 localNumber) const;
 
 private:
-    bool getFileVersion();
-    bool getTeamName2(qint32 localNumber);
+    void getFileVersion(Completion done);
+    // The manifest read: compares the versions and fetches a newer file.
+    void compareVersions(Completion done);
+    void getTeamName2(qint32 localNumber, Completion done);
     bool checkResponse(const QString &text) const;
     // With allowDownload the message follows "インターネットよりダウンロードに失敗しました。".
     void showError(const QString &message, bool allowDownload) const;

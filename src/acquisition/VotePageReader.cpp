@@ -40,31 +40,40 @@ QString VotePageReader::url(qint32 roundNumber) const
     return m_urlHead + Format::zeroPadded(roundNumber, 4) + m_urlTail;
 }
 
-bool VotePageReader::getVote(qint32 roundNumber, const QString &group, const ScheduleData &schedule, bool &isFinal)
+void VotePageReader::getVote(qint32 roundNumber, const QString &group, const ScheduleData &schedule, Completion done)
 {
     m_vote = VoteData();
     m_unpublished = false;
-    isFinal = false;
-    return m_err.guard(QStringLiteral("GetVote"), false, [&] {
+    m_final = false;
+    const QString procedure = QStringLiteral("GetVote");
+    const bool ready = m_err.guard(procedure, false, [&] {
         // The 13 toto matches are placed by the teams of the BIG matches.
         if (schedule.roundNumber != roundNumber || !ScheduleWorkflow::isScheduleValid(schedule))
             return false;
-
         // The team files as they are now: the user may have added a name.
         m_teams = TeamNames();
-        const QStringList lines
-            = fetchLines(roundNumber, QStringLiteral("投票状況情報"), url(roundNumber));
-        TotoPage page;
-        if (lines.isEmpty())
-            return false;
-        const Outcome outcome = read(PageLines(lines), page);
-        m_unpublished = outcome == Outcome::Unpublished;
-        if (outcome != Outcome::Read)
-            return false;
-        isFinal = page.final;
-        m_vote = carryOver(page, schedule, group);
         return true;
     });
+    if (!ready) {
+        done(false);
+        return;
+    }
+    fetchLines(roundNumber, QStringLiteral("投票状況情報"), url(roundNumber),
+               [this, procedure, group, schedule, done = std::move(done)](bool fetched) {
+                   done(fetched && m_err.guard(procedure, false, [&] { return readPage(schedule, group); }));
+               });
+}
+
+bool VotePageReader::readPage(const ScheduleData &schedule, const QString &group)
+{
+    TotoPage page;
+    const Outcome outcome = read(PageLines(fetchedLines()), page);
+    m_unpublished = outcome == Outcome::Unpublished;
+    if (outcome != Outcome::Read)
+        return false;
+    m_final = page.final;
+    m_vote = carryOver(page, schedule, group);
+    return true;
 }
 
 VotePageReader::Outcome VotePageReader::readLines(const QStringList &lines, TotoPage &page)

@@ -18,11 +18,13 @@ public:
     // Copies the page address from the settings.
     VotePageReader();
 
-    // Downloads and reads the page; on success the held record is replaced.
-    // isFinal tells whether the status is the final one, taken at the end of
-    // sales. The toto matches are placed on the round's complete schedule.
-    bool getVote(qint32 roundNumber, const QString &group, const ScheduleData &schedule, bool &isFinal);
+    // Downloads and reads the page; done(true) when it read, and the held
+    // record was replaced. The toto matches are placed on the round's
+    // complete schedule; without one it ends before the call returns.
+    void getVote(qint32 roundNumber, const QString &group, const ScheduleData &schedule, Completion done);
     const VoteData &vote() const { return m_vote; }
+    // Whether the status last read is the final one, taken at the end of sales.
+    bool isFinal() const { return m_final; }
     QString url(qint32 roundNumber) const;
 
     // toto's matches per round, numbered 1 to 13.
@@ -62,6 +64,8 @@ public:
     VoteData carryOver(const TotoPage &page, const ScheduleData &schedule, const QString &group) const;
 
 private:
+    // The fetched page carried over to the schedule's matches.
+    bool readPage(const ScheduleData &schedule, const QString &group);
     Outcome read(const PageLines &lines, TotoPage &page);
     bool readMatch(const PageLines &lines, int &i, int year, OleDate &day, OleDate &time, TotoPage &page);
     // The form in which a club is compared: its short name when the team
@@ -73,4 +77,5 @@ private:
     QString m_urlHead;
     QString m_urlTail;
     VoteData m_vote;
+    bool m_final = false;
 };

@@ -7,31 +7,33 @@ VoteWorkflow::VoteWorkflow()
 {
 }
 
-bool VoteWorkflow::getVote(qint32 roundNumber, const QString &group, int downloadType, bool askBeforeDownload,
-                      const ScheduleData &schedule)
+void VoteWorkflow::getVote(qint32 roundNumber, const QString &group, int downloadType, bool askBeforeDownload,
+                           const ScheduleData &schedule, Completion done)
 {
-    if (!checkInitialized(QStringLiteral("GetVote")))
-        return false;
-    return m_err.guard(QStringLiteral("GetVote"), false, [&] {
-        fetch(roundNumber, downloadType, askBeforeDownload, m_vote,
-              [&](VoteData &vote) { return loadRoundFile(m_xml, roundNumber, group, vote, &VoteFile::vote); },
-              [&](VoteData &vote) { return download(roundNumber, group, schedule, vote); });
-        return isVoteValid(m_vote);
-    });
+    if (!checkInitialized(QStringLiteral("GetVote"))) {
+        done(false);
+        return;
+    }
+    fetch(QStringLiteral("GetVote"), roundNumber, downloadType, askBeforeDownload, m_vote,
+          [=, this](VoteData &vote) { return loadRoundFile(m_xml, roundNumber, group, vote, &VoteFile::vote); },
+          [=, this](VoteData &vote, Completion finish) { download(roundNumber, group, schedule, vote, std::move(finish)); },
+          [this, done = std::move(done)] { done(isVoteValid(m_vote)); });
 }
 
-bool VoteWorkflow::download(qint32 roundNumber, const QString &group, const ScheduleData &schedule, VoteData &vote)
+bool VoteWorkflow::loadVote(qint32 roundNumber, const QString &group)
 {
-    bool final = false;
-    const bool parsed = m_html.getVote(roundNumber, group, schedule, final);
-    m_unpublished = m_html.Unpublished();
-    if (!parsed)
-        return false;
-    vote = m_html.vote();
-    // Only the final status is kept: an earlier one is shown, never stored.
-    if (final && isVoteValid(vote))
-        keepAsNewRoundFile(m_xml, vote, &VoteFile::setVote, m_html);
-    return true;
+    return endsAtOnce([&](Completion done) { getVote(roundNumber, group, FromFile, false, ScheduleData(), std::move(done)); });
+}
+
+void VoteWorkflow::download(qint32 roundNumber, const QString &group, const ScheduleData &schedule, VoteData &vote,
+                            Completion finish)
+{
+    m_html.getVote(roundNumber, group, schedule, afterPage(QStringLiteral("GetVote"), m_html, [this, &vote] {
+        vote = m_html.vote();
+        // Only the final status is kept: an earlier one is shown, never stored.
+        if (m_html.isFinal() && isVoteValid(vote))
+            keepAsNewRoundFile(m_xml, vote, &VoteFile::setVote, m_html);
+    }, std::move(finish)));
 }
 
 VoteData VoteWorkflow::vote() const

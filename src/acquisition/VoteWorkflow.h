@@ -14,10 +14,13 @@ class VoteWorkflow : public RoundWorkflow
 public:
     VoteWorkflow();
 
-    // True when the held record is complete. A download places the toto
-    // matches on schedule, the round's schedule record the caller holds.
-    bool getVote(qint32 roundNumber, const QString &group, int downloadType, bool askBeforeDownload,
-                 const ScheduleData &schedule);
+    // done(true) when the held record is complete; see RoundWorkflow::fetch
+    // for when it is called. A download places the toto matches on
+    // schedule, the round's schedule record the caller holds.
+    void getVote(qint32 roundNumber, const QString &group, int downloadType, bool askBeforeDownload,
+                 const ScheduleData &schedule, Completion done);
+    // The round file alone: true when its record is complete.
+    bool loadVote(qint32 roundNumber, const QString &group);
     VoteData vote() const;
 
     bool checkVoteFile(qint32 roundNumber, const QString &group) const;
@@ -25,7 +28,8 @@ public:
     static bool isVoteValid(const VoteData &vote);
 
 private:
-    bool download(qint32 roundNumber, const QString &group, const ScheduleData &schedule, VoteData &vote);
+    void download(qint32 roundNumber, const QString &group, const ScheduleData &schedule, VoteData &vote,
+                  Completion finish);
 
     VoteFile m_xml;
     VotePageReader m_html;

@@ -98,9 +98,12 @@ void HistoryCommands::downloadResults()
     if (m_busy || m_document.busy())
         return;
     setBusy(true);
-    m_download.Run(roundsWithoutResult());
-    setBusy(false);
-    rebuild();
+    m_document.beginDownload();
+    m_download.Run(roundsWithoutResult(), [this](bool) {
+        m_document.endDownload();
+        setBusy(false);
+        rebuild();
+    });
 }
 
 void HistoryCommands::saveCsv()

@@ -276,12 +276,23 @@ void MainCommands::openManual()
     Ui::instance().openAddress(manualAddress());
 }
 
-void MainCommands::updateTeamNames(bool askFirst)
+void MainCommands::updateTeamNames(bool askFirst, Completion done)
 {
-    if (m_document.busy() || !ProtectedFolder::checkUpdateAllowed(AppFolder::path()))
+    if (m_document.busy() || !ProtectedFolder::checkUpdateAllowed(AppFolder::path())) {
+        if (done)
+            done(false);
         return;
-    if (TeamNameUpdate().downloadTeamName2(askFirst))
-        m_document.roundSelection().scheduleInitialize();
+    }
+    m_document.beginDownload();
+    // The update lives until its end, which lets it go.
+    auto update = std::make_shared<TeamNameUpdate>();
+    update->downloadTeamName2(askFirst, [this, update, done = std::move(done)](bool current) {
+        if (current)
+            m_document.roundSelection().scheduleInitialize();
+        m_document.endDownload();
+        if (done)
+            done(current);
+    });
 }
 
 MainCommands::SortItems MainCommands::enabledSortItems() const

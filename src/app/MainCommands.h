@@ -2,6 +2,7 @@
 
 #include "app/JobRunner.h"
 #include "singles/SingleListStore.h"
+#include "support/Completion.h"
 
 #include <QList>
 #include <QString>
@@ -42,7 +43,7 @@ public:
     void importFromClipboard();
 
     static void openManual();
-    void updateTeamNames(bool askFirst);
+    void updateTeamNames(bool askFirst, Completion done = {});
 
     // Which sort items can be used now.
     struct SortItems

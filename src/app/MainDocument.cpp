@@ -129,6 +129,8 @@ void MainDocument::startGrading(const QList<qint32> &singles, quint64 generation
 void MainDocument::onJobsRunning(bool running)
 {
     m_singles.setLocked(running);
+    if (m_downloads == 0)
+        Q_EMIT busyChanged(running);
     // After everyone has heard that the job ended.
     if (!running && m_gradingWaits)
         QMetaObject::invokeMethod(this, [this] {
@@ -199,24 +201,49 @@ std::array<bool, 3> MainDocument::officialDownloadEnabled() const
             !m_main.checkResultFile() || (round && result().roundNumber <= 0)};
 }
 
-void MainDocument::officialDownload(int index)
+void MainDocument::officialDownload(int index, Completion done)
 {
-    if (busy())
+    if (busy()) {
+        if (done)
+            done(false);
         return;
-    CommandScope command(*this);
+    }
+    beginDownload();
+    const Completion finish = [this, done = std::move(done)](bool took) {
+        endDownload();
+        if (done)
+            done(took);
+    };
     // An empty round box (-1) names no round either.
     if (roundNumber() <= 0) {
         Ui::instance().showMessage(Ui::Icon::Information, AppInfo::title(), QStringLiteral("開催回を設定して下さい"));
-    } else {
-        const bool ask = m_state.downloadMessage;
-        switch (index) {
-        case 0: m_main.getSchedule(ask); break;
-        case 1: m_main.getVote(ask); break;
-        case 2: m_main.getResult(ask); break;
-        default: break;
-        }
+        finish(false);
+        return;
     }
+    const bool ask = m_state.downloadMessage;
+    switch (index) {
+    case 0: m_main.getSchedule(ask, finish); break;
+    case 1: m_main.getVote(ask, finish); break;
+    case 2: m_main.getResult(ask, finish); break;
+    default: finish(false); break;
+    }
+}
+
+void MainDocument::beginDownload()
+{
+    ++m_commandDepth;
+    if (m_downloads++ == 0 && !m_jobs.isRunning())
+        Q_EMIT busyChanged(true);
+}
+
+void MainDocument::endDownload()
+{
+    --m_downloads;
     notify(DownloadNotice);
+    if (m_downloads == 0 && !m_jobs.isRunning())
+        Q_EMIT busyChanged(false);
+    if (--m_commandDepth == 0)
+        tellPending();
 }
 
 void MainDocument::setCurrentFile(const QString &path)

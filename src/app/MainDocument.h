@@ -10,6 +10,7 @@
 #include "singles/SingleListStore.h"
 #include "singles/SinglesPageController.h"
 #include "singles/SheetMatchGrid.h"
+#include "support/Completion.h"
 
 #include <QList>
 #include <QObject>
@@ -50,7 +51,9 @@ public:
     // Long work on the list, its file or the 収支履歴 runs here, one job
     // at a time; while one runs the list takes no edits.
     JobRunner &jobs() { return m_jobs; }
-    bool busy() const { return m_jobs.isRunning(); }
+    // A job or a download runs: the commands that would touch what it works
+    // on wait (busyChanged tells when that changes).
+    bool busy() const { return m_jobs.isRunning() || m_downloads > 0; }
     // The page becomes current and shows what it shows now; the check page
     // grades a list it has not graded, beside the window for a long one.
     bool selectPage(int page);
@@ -68,7 +71,16 @@ public:
     // Which of 開催情報, 投票状況 and くじ結果 can be downloaded: those whose
     // round file does not exist yet or cannot be read.
     std::array<bool, 3> officialDownloadEnabled() const;
-    void officialDownload(int index);
+    // Downloads 開催情報, 投票状況 or くじ結果 (index 0, 1, 2) of the round;
+    // the document is busy until it ends, and the window hears of its
+    // changes then. done(true) when the round took the new record; refused
+    // (done(false) at once) while busy.
+    void officialDownload(int index, Completion done = {});
+    // A download holds the document busy and the window's notices from
+    // beginDownload until endDownload, which may come long after the command
+    // that started it returned.
+    void beginDownload();
+    void endDownload();
 
     SingleListStore &singlesStore() { return m_singles; }
     const QList<qint32> &singles() const { return m_singles.codes(); }
@@ -128,6 +140,7 @@ Q_SIGNALS:
     void titleChange(const QString &title);
     // The check page's reveal buttons must be refreshed.
     void resultButtonsChange();
+    void busyChanged(bool busy);
 
 private:
     enum Notice : unsigned {
@@ -153,6 +166,7 @@ private:
     RoundSelection m_main;
     AppState m_state;
     int m_commandDepth = 0;
+    int m_downloads = 0;
     // The check page waits for a running job to end before it grades.
     bool m_gradingWaits = false;
     unsigned m_pending = 0;

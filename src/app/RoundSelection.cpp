@@ -61,61 +61,75 @@ void RoundSelection::groupClick(int index)
 void RoundSelection::loadRoundData()
 {
     m_roundNumber = RoundNumberText::roundOf(m_roundText);
-    const bool scheduleRead = m_scheduleWorkflow->getSchedule(m_roundNumber, m_group, RoundWorkflow::FromFile, false);
+    const bool scheduleRead = m_scheduleWorkflow->loadSchedule(m_roundNumber, m_group);
     m_schedule = scheduleRead ? m_scheduleWorkflow->schedule() : ScheduleData();
     m_noGame = m_scheduleWorkflow->noGame();
-    const bool voteRead = m_voteWorkflow.getVote(m_roundNumber, m_group, RoundWorkflow::FromFile, false, m_schedule);
+    const bool voteRead = m_voteWorkflow.loadVote(m_roundNumber, m_group);
     m_vote = voteRead ? m_voteWorkflow.vote() : VoteData();
-    const bool resultRead = m_resultWorkflow.getResult(m_roundNumber, m_group, RoundWorkflow::FromFile, false);
+    const bool resultRead = m_resultWorkflow.loadResult(m_roundNumber, m_group);
     m_result = resultRead ? m_resultWorkflow.result() : ResultData();
     Q_EMIT roundNumberChange(m_roundNumber, m_group);
 }
 
 // A download's record is what its round file now holds: the round takes it
 // without reading the files again.
-void RoundSelection::getSchedule(bool askFirst)
+void RoundSelection::getSchedule(bool askFirst, Completion done)
 {
-    if (m_noGame)
-        return;
-    const int both = RoundWorkflow::FromFile | RoundWorkflow::FromSite;
-    if (!m_scheduleWorkflow->getSchedule(m_roundNumber, m_group, both, askFirst)) {
-        m_scheduleWorkflow->falseDialog(m_roundNumber);
+    if (m_noGame) {
+        done(false);
         return;
     }
-    m_schedule = m_scheduleWorkflow->schedule();
-    m_noGame = m_scheduleWorkflow->noGame();
-    Q_EMIT roundNumberChange(m_roundNumber, m_group);
+    const int both = RoundWorkflow::FromFile | RoundWorkflow::FromSite;
+    ScheduleWorkflow *workflow = m_scheduleWorkflow.get();
+    workflow->getSchedule(m_roundNumber, m_group, both, askFirst, [this, workflow, done = std::move(done)](bool valid) {
+        endDownload(valid, *workflow, [this, workflow] {
+            m_schedule = workflow->schedule();
+            m_noGame = workflow->noGame();
+        }, done);
+    });
 }
 
-void RoundSelection::getVote(bool askFirst)
+void RoundSelection::getVote(bool askFirst, Completion done)
 {
-    if (m_noGame)
+    if (m_noGame) {
+        done(false);
         return;
+    }
     if (!checkScheduleFile()) {
         Ui::instance().showMessage(Ui::Icon::Information, AppInfo::title(),
                                    QStringLiteral("開催情報を先にダウンロードして下さい。"));
+        done(false);
         return;
     }
     const int both = RoundWorkflow::FromFile | RoundWorkflow::FromSite;
-    if (!m_voteWorkflow.getVote(m_roundNumber, m_group, both, askFirst, m_schedule)) {
-        m_voteWorkflow.falseDialog(m_roundNumber);
-        return;
-    }
-    m_vote = m_voteWorkflow.vote();
-    Q_EMIT roundNumberChange(m_roundNumber, m_group);
+    m_voteWorkflow.getVote(m_roundNumber, m_group, both, askFirst, m_schedule, [this, done = std::move(done)](bool valid) {
+        endDownload(valid, m_voteWorkflow, [this] { m_vote = m_voteWorkflow.vote(); }, done);
+    });
 }
 
-void RoundSelection::getResult(bool askFirst)
+void RoundSelection::getResult(bool askFirst, Completion done)
 {
-    if (m_noGame)
-        return;
-    const int both = RoundWorkflow::FromFile | RoundWorkflow::FromSite;
-    if (!m_resultWorkflow.getResult(m_roundNumber, m_group, both, askFirst)) {
-        m_resultWorkflow.falseDialog(m_roundNumber);
+    if (m_noGame) {
+        done(false);
         return;
     }
-    m_result = m_resultWorkflow.result();
+    const int both = RoundWorkflow::FromFile | RoundWorkflow::FromSite;
+    m_resultWorkflow.getResult(m_roundNumber, m_group, both, askFirst, [this, done = std::move(done)](bool valid) {
+        endDownload(valid, m_resultWorkflow, [this] { m_result = m_resultWorkflow.result(); }, done);
+    });
+}
+
+void RoundSelection::endDownload(bool valid, const RoundWorkflow &workflow, const std::function<void()> &take,
+                                 const Completion &done)
+{
+    if (!valid) {
+        workflow.falseDialog(m_roundNumber);
+        done(false);
+        return;
+    }
+    take();
     Q_EMIT roundNumberChange(m_roundNumber, m_group);
+    done(true);
 }
 
 bool RoundSelection::checkScheduleFile() const

@@ -4,10 +4,12 @@
 #include "acquisition/ScheduleWorkflow.h"
 #include "acquisition/VoteWorkflow.h"
 #include "rounddata/RoundData.h"
+#include "support/Completion.h"
 
 #include <QObject>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 // The round and group selection behind the home page's round box and group
@@ -49,9 +51,13 @@ public:
     // The round's schedule file marks it as not held.
     bool noGame() const { return m_noGame; }
 
-    void getSchedule(bool askFirst);
-    void getVote(bool askFirst);
-    void getResult(bool askFirst);
+    // The official downloads of the round, asking first when askFirst.
+    // done(true) when the round took the new record (after telling the
+    // window); a failure is explained before done(false). A declined
+    // question ends before the call returns.
+    void getSchedule(bool askFirst, Completion done);
+    void getVote(bool askFirst, Completion done);
+    void getResult(bool askFirst, Completion done);
 
     bool checkScheduleFile() const;
     bool checkVoteFile() const;
@@ -69,6 +75,10 @@ private:
     void setText(const QString &text);
     // Reads the round's three files.
     void loadRoundData();
+    // The end of a download by workflow: explains a failure, or lets take
+    // the record and tells the window the round changed.
+    void endDownload(bool valid, const RoundWorkflow &workflow, const std::function<void()> &take,
+                     const Completion &done);
 
     std::unique_ptr<ScheduleWorkflow> m_scheduleWorkflow;
     VoteWorkflow m_voteWorkflow;

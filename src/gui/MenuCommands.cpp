@@ -29,7 +29,7 @@ MenuCommands::MenuCommands(MainDocument &document, MainMenus &menus, FileDialogs
     connect(m_menus.editMenu(), &QMenu::aboutToShow, this, &MenuCommands::applyEditRules);
     connect(&m_document, &MainDocument::pageChange, this, &MenuCommands::applyEditRules);
     connect(&m_document, &MainDocument::roundChange, this, &MenuCommands::applyEditRules);
-    connect(&m_document.jobs(), &JobRunner::runningChanged, this, &MenuCommands::applyEditRules);
+    connect(&m_document, &MainDocument::busyChanged, this, &MenuCommands::applyEditRules);
     applyEditRules();
 }
 

@@ -7,10 +7,7 @@
 #include "support/Ui.h"
 #include "support/ProgressScope.h"
 
-#include <QElapsedTimer>
-#include <QThread>
-
-#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -18,17 +15,41 @@ const QString title = QStringLiteral(" くじ結果");
 
 } // namespace
 
-HistoryDownload::Summary HistoryDownload::Run(const QList<qint32> &rounds)
+HistoryDownload::HistoryDownload()
 {
+    m_pause.setSingleShot(true);
+    m_pause.setInterval(1000);
+    QObject::connect(&m_pause, &QTimer::timeout, [this] { downloadNext(); });
+}
+
+HistoryDownload::~HistoryDownload() = default;
+
+void HistoryDownload::Run(const QList<qint32> &rounds, Completion done)
+{
+    m_done = std::move(done);
+    m_summary = Summary();
     if (rounds.isEmpty()) {
         Ui::instance().showMessage(Ui::Icon::Information, title,
                                    QStringLiteral("くじ結果のない開催回はありません。"));
-        return {};
+        m_done(false);
+        return;
     }
-    const Summary summary = download(rounds);
-    Ui::instance().showMessage(summary.unreachable ? Ui::Icon::Warning : Ui::Icon::Information, title,
-                               summaryText(summary));
-    return summary;
+    if (!LoggedDownload().connection()) {
+        m_summary.unreachable = true;
+        tell();
+        return;
+    }
+    m_rounds = rounds;
+    m_next = 0;
+    m_failuresInARow = 0;
+    m_busy = std::make_unique<BusyPointer>();
+    m_progress = std::make_unique<ProgressScope>(QStringLiteral("くじ結果のダウンロード中"), qint32(rounds.size()));
+    m_progress->allowStop();
+    m_workflow = std::make_unique<ResultWorkflow>();
+    m_workflow->initialize();
+    // The progress window tells which round is fetched; no log window per round.
+    m_workflow->setProgressOpen(false);
+    downloadNext();
 }
 
 QString HistoryDownload::summaryText(const Summary &summary)
@@ -44,62 +65,59 @@ QString HistoryDownload::summaryText(const Summary &summary)
     return text;
 }
 
-HistoryDownload::Summary HistoryDownload::download(const QList<qint32> &rounds)
+// 中止 pressed during a round or the pause after it ends the run here.
+void HistoryDownload::downloadNext()
 {
-    Summary summary;
-    if (!LoggedDownload().connection()) {
-        summary.unreachable = true;
-        return summary;
+    if (m_progress->stopRequested()) {
+        m_summary.Stopped = true;
+        end();
+        return;
     }
-    BusyPointer busy;
-    ProgressScope progress(QStringLiteral("くじ結果のダウンロード中"), qint32(rounds.size()));
-    progress.allowStop();
-    ResultWorkflow workflow;
-    workflow.initialize();
-    // The progress window tells which round is fetched; no log window per round.
-    workflow.setProgressOpen(false);
-    int failuresInARow = 0;
-    for (qsizetype i = 0; i < rounds.size(); ++i) {
-        if (progress.stopRequested() || (i > 0 && !pause())) {
-            summary.Stopped = true;
-            break;
-        }
-        const qint32 round = rounds[i];
-        progress.setMessage(u'第' + QString::number(round) + QStringLiteral("回 くじ結果をダウンロード中"));
-        progress.setValue(qint32(i));
-        bool kept = false;
-        {
-            // A box about a damaged old file or a failed save would stop
-            // the run; how the round went is told by its file.
-            const HeldMessages quiet;
-            kept = workflow.getResult(round, QString(), ResultWorkflow::FromFile | ResultWorkflow::FromSite, false)
-                   && HistoryResults::hasReadableFile(round);
-        }
-        if (kept)
-            ++summary.downloaded;
-        else if (workflow.Unpublished())
-            ++summary.Unpublished;
-        else
-            ++summary.Failed;
-        failuresInARow = kept || workflow.Unpublished() ? 0 : failuresInARow + 1;
-        progress.setValue(qint32(i + 1));
-        if (failuresInARow >= FailuresOfDeadServer) {
-            summary.unreachable = true;
-            break;
-        }
-    }
-    return summary;
+    const qint32 round = m_rounds[m_next];
+    m_progress->setMessage(u'第' + QString::number(round) + QStringLiteral("回 くじ結果をダウンロード中"));
+    m_progress->setValue(qint32(m_next));
+    // A box about a damaged old file or a failed save would stop the run;
+    // how the round went is told by its file.
+    m_quiet = std::make_unique<HeldMessages>();
+    m_workflow->getResult(round, QString(), ResultWorkflow::FromFile | ResultWorkflow::FromSite, false,
+                          [this, round](bool valid) { countRound(round, valid); });
 }
 
-bool HistoryDownload::pause() const
+void HistoryDownload::countRound(qint32 round, bool valid)
 {
-    QElapsedTimer waited;
-    waited.start();
-    do {
-        Ui::instance().processEvents();
-        if (Ui::instance().progressStopRequested())
-            return false;
-        QThread::msleep(std::clamp<qint64>(m_interval - waited.elapsed(), 0, 20));
-    } while (waited.elapsed() < m_interval);
-    return true;
+    const bool kept = valid && HistoryResults::hasReadableFile(round);
+    m_quiet.reset();
+    const bool unpublished = m_workflow->Unpublished();
+    if (kept)
+        ++m_summary.downloaded;
+    else if (unpublished)
+        ++m_summary.Unpublished;
+    else
+        ++m_summary.Failed;
+    m_failuresInARow = kept || unpublished ? 0 : m_failuresInARow + 1;
+    m_progress->setValue(qint32(++m_next));
+    if (m_failuresInARow >= FailuresOfDeadServer) {
+        m_summary.unreachable = true;
+        end();
+    } else if (m_next >= m_rounds.size()) {
+        end();
+    } else {
+        m_pause.start();
+    }
+}
+
+// The progress window closes before the box tells how it went.
+void HistoryDownload::end()
+{
+    m_progress.reset();
+    m_busy.reset();
+    tell();
+}
+
+void HistoryDownload::tell()
+{
+    Ui::instance().showMessage(m_summary.unreachable ? Ui::Icon::Warning : Ui::Icon::Information, title,
+                               summaryText(m_summary));
+    if (Completion done = std::exchange(m_done, {}))
+        done(m_summary.downloaded > 0);
 }

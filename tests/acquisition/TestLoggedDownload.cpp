@@ -1,9 +1,14 @@
 #include "acquisition/LoggedDownload.h"
+#include "common/AwaitDone.h"
 #include "common/LoopbackHttpServer.h"
 #include "common/RecordingUi.h"
 #include "common/TestFiles.h"
+#include "common/TickCounter.h"
+
+#include "acquisition/HttpTransfer.h"
 
 #include <QTest>
+#include <QTimer>
 
 using Response = LoopbackHttpServer::Response;
 using Delivery = Response::Delivery;
@@ -37,6 +42,20 @@ QStringList fullLog(const QString &message, const QString &url, int dots)
     return {u' ' + message, startLine, u' ' + url, QStringLiteral(" 受信中 ") + QString(dots, u'.'), endLine};
 }
 
+// The body of url as received() gives it at the end of the transfer, in data.
+qint32 getHttpData(LoggedDownload &inet, const QString &url, QByteArray &data, const QString &proxy)
+{
+    awaitDone([&](Completion done) { inet.getHttpData(url, proxy, std::move(done)); });
+    data = inet.received();
+    return qint32(data.size());
+}
+
+QString getHttpDataString(LoggedDownload &inet, const QString &url, quint8 encoding)
+{
+    awaitDone([&](Completion done) { inet.getHttpDataString(url, QString(), encoding, std::move(done)); });
+    return inet.receivedText();
+}
+
 } // namespace
 
 class TestLoggedDownload : public QObject
@@ -64,6 +83,8 @@ private Q_SLOTS:
     void namedProxyCarriesTheRequest();
     void unusableProxyGivesNothing();
     void systemProxyIsNotUsedForLoopback();
+    void windowThreadRunsOnWhileABodyTrickles();
+    void nextTransferStartedFromACompletionEndsLater();
 
 private:
     QString serve(const QString &address, const Response &r);
@@ -107,7 +128,7 @@ void TestLoggedDownload::emptyUrlReturnsAtOnce()
 {
     LoggedDownload inet;
     QByteArray data("old");
-    QCOMPARE(inet.getHttpData(QString(), data, QString()), 0);
+    QCOMPARE(getHttpData(inet, QString(), data, QString()), 0);
     QVERIFY(data.isEmpty());
     QCOMPARE(m_ui->connectionLogShows(), 0);
     QVERIFY(m_ui->closedConnectionLogs().isEmpty());
@@ -142,7 +163,7 @@ void TestLoggedDownload::bodies()
     LoggedDownload inet;
     inet.setProgressDialogMessage(QStringLiteral("第1478回 開催情報取得中 (オフィシャル)"));
     QByteArray data("old");
-    QCOMPARE(inet.getHttpData(url, data, QString()), served.body.size());
+    QCOMPARE(getHttpData(inet, url, data, QString()), served.body.size());
     QCOMPARE(data, served.body);
 
     QCOMPARE(m_ui->closedConnectionLogs().size(), 1);
@@ -159,9 +180,9 @@ void TestLoggedDownload::errorStatusBodyIsTheResult()
     const QString broken = serve(QStringLiteral("/broken"), response(page, Delivery::Whole, 500));
     LoggedDownload inet;
     QByteArray data;
-    QCOMPARE(inet.getHttpData(missing, data, QString()), page.size());
+    QCOMPARE(getHttpData(inet, missing, data, QString()), page.size());
     QCOMPARE(data, page);
-    QCOMPARE(inet.getHttpData(broken, data, QString()), page.size());
+    QCOMPARE(getHttpData(inet, broken, data, QString()), page.size());
     QCOMPARE(data, page);
     QVERIFY(m_ui->boxes().isEmpty());
 }
@@ -174,7 +195,7 @@ void TestLoggedDownload::followsRedirect()
     serve(QStringLiteral("/new"), response("the page"));
     LoggedDownload inet;
     QByteArray data;
-    QCOMPARE(inet.getHttpData(url, data, QString()), 8);
+    QCOMPARE(getHttpData(inet, url, data, QString()), 8);
     QCOMPARE(data, QByteArray("the page"));
     QCOMPARE(m_server->requests(), QStringList({QStringLiteral("/old"), QStringLiteral("/new")}));
 }
@@ -184,7 +205,7 @@ void TestLoggedDownload::sendsTheRequestHeader()
     const QString url = serve(QStringLiteral("/a?holdCntId=1478&commodityId=09"), response("x"));
     LoggedDownload inet;
     QByteArray data;
-    inet.getHttpData(url, data, QString());
+    getHttpData(inet, url, data, QString());
     QCOMPARE(m_server->requests(), QStringList(QStringLiteral("/a?holdCntId=1478&commodityId=09")));
     const auto &headers = m_server->requestDetails().first().headers;
     QCOMPARE(headers.value("accept-language"), QByteArray("ja-JP"));
@@ -235,7 +256,7 @@ void TestLoggedDownload::failedTransfersGiveNothing()
     inet.setConnectTimeout(5000);
     inet.setReceiveTimeout(5000);
     QByteArray data("old");
-    QCOMPARE(inet.getHttpData(url, data, QString()), 0);
+    QCOMPARE(getHttpData(inet, url, data, QString()), 0);
     QVERIFY(data.isEmpty());
     QVERIFY(m_ui->boxes().isEmpty());
 
@@ -259,9 +280,9 @@ void TestLoggedDownload::bodyAboveTheCapFails()
     LoggedDownload inet;
     inet.setProgressOpen(false);
     QByteArray data;
-    QCOMPARE(inet.getHttpData(atCap, data, QString()), LoggedDownload::MaxBodyBytes);
+    QCOMPARE(getHttpData(inet, atCap, data, QString()), LoggedDownload::MaxBodyBytes);
     QCOMPARE(data.size(), LoggedDownload::MaxBodyBytes);
-    QCOMPARE(inet.getHttpData(aboveCap, data, QString()), 0);
+    QCOMPARE(getHttpData(inet, aboveCap, data, QString()), 0);
     QVERIFY(data.isEmpty());
     QVERIFY(m_ui->boxes().isEmpty());
 }
@@ -273,10 +294,11 @@ void TestLoggedDownload::decodesShiftJisAndUtf8()
     const QString utf8Url = serve(QStringLiteral("/utf8"), response(text.toUtf8()));
     const QString emptyUrl = serve(QStringLiteral("/empty"), response({}));
     LoggedDownload inet;
-    QCOMPARE(inet.getHttpDataString(sjisUrl, QString(), LoggedDownload::CodeAnsi), text);
-    QCOMPARE(inet.getHttpDataString(utf8Url, QString(), LoggedDownload::CodeUtf8), text);
-    QCOMPARE(inet.getHttpDataStringUtf8(utf8Url, QString()), text);
-    QCOMPARE(inet.getHttpDataString(emptyUrl, QString(), LoggedDownload::CodeUtf8), QString());
+    QCOMPARE(getHttpDataString(inet, sjisUrl, LoggedDownload::CodeAnsi), text);
+    QCOMPARE(getHttpDataString(inet, utf8Url, LoggedDownload::CodeUtf8), text);
+    awaitDone([&](Completion done) { inet.getHttpDataStringUtf8(utf8Url, QString(), std::move(done)); });
+    QCOMPARE(inet.receivedText(), text);
+    QCOMPARE(getHttpDataString(inet, emptyUrl, LoggedDownload::CodeUtf8), QString());
     QVERIFY(m_ui->boxes().isEmpty());
 }
 
@@ -284,7 +306,7 @@ void TestLoggedDownload::unknownCodeIsReported()
 {
     const QString url = serve(QStringLiteral("/page"), response("abc"));
     LoggedDownload inet;
-    QCOMPARE(inet.getHttpDataString(url, QString(), 1), QString());
+    QCOMPARE(getHttpDataString(inet, url, 1), QString());
     QCOMPARE(m_ui->boxes().size(), 1);
     const RecordingUi::Box box = m_ui->boxes().first();
     QCOMPARE(box.icon, Ui::Icon::Warning);
@@ -299,7 +321,7 @@ void TestLoggedDownload::nothingLoggedWithoutProgressOpen()
     inet.setProgressOpen(false);
     inet.setProgressDialogMessage(QStringLiteral("message"));
     QByteArray data;
-    QCOMPARE(inet.getHttpData(url, data, QString()), 3);
+    QCOMPARE(getHttpData(inet, url, data, QString()), 3);
     QCOMPARE(m_ui->connectionLogShows(), 0);
     QCOMPARE(m_ui->connectionLogCloses(), 0);
     QVERIFY(m_ui->connectionLog().isEmpty());
@@ -314,10 +336,10 @@ void TestLoggedDownload::logStaysOpenWithoutProgressClose()
     inet.setProgressClose(false);
     QByteArray data;
     inet.setProgressDialogMessage(QStringLiteral("one"));
-    inet.getHttpData(first, data, QString());
+    getHttpData(inet, first, data, QString());
     QVERIFY(m_ui->connectionLogShown());
     inet.setProgressDialogMessage(QStringLiteral("two"));
-    inet.getHttpData(second, data, QString());
+    getHttpData(inet, second, data, QString());
     QVERIFY(m_ui->connectionLogShown());
     QVERIFY(m_ui->closedConnectionLogs().isEmpty());
     QCOMPARE(m_ui->connectionLog(), fullLog(QStringLiteral("one"), first, 2) + fullLog(QStringLiteral("two"), second, 1));
@@ -336,7 +358,7 @@ void TestLoggedDownload::namedProxyCarriesTheRequest()
     LoggedDownload inet;
     QByteArray data;
     const QString proxy = QStringLiteral("127.0.0.1:%1").arg(m_server->port());
-    QCOMPARE(inet.getHttpData(QStringLiteral("http://toto.example.invalid/page?x=1"), data, proxy), 17);
+    QCOMPARE(getHttpData(inet, QStringLiteral("http://toto.example.invalid/page?x=1"), data, proxy), 17);
     QCOMPARE(data, QByteArray("through the proxy"));
     QCOMPARE(m_server->requests(), QStringList(QStringLiteral("http://toto.example.invalid/page?x=1")));
 }
@@ -347,7 +369,7 @@ void TestLoggedDownload::unusableProxyGivesNothing()
     LoggedDownload inet;
     inet.setProgressDialogMessage(QStringLiteral("message"));
     QByteArray data;
-    QCOMPARE(inet.getHttpData(url, data, QStringLiteral(":")), 0);
+    QCOMPARE(getHttpData(inet, url, data, QStringLiteral(":")), 0);
     // No connection was begun.
     QCOMPARE(m_ui->closedConnectionLogs().first(), QStringList(QStringLiteral(" message")));
     QVERIFY(m_server->requests().isEmpty());
@@ -361,12 +383,55 @@ void TestLoggedDownload::systemProxyIsNotUsedForLoopback()
     qputenv("http_proxy", deadProxy.toLatin1());
     LoggedDownload inet;
     QByteArray data;
-    const qint32 received = inet.getHttpData(url, data, QString());
+    const qint32 received = getHttpData(inet, url, data, QString());
     if (saved.isNull())
         qunsetenv("http_proxy");
     else
         qputenv("http_proxy", saved);
     QCOMPARE(received, 3);
+}
+
+void TestLoggedDownload::windowThreadRunsOnWhileABodyTrickles()
+{
+    Response slow = LoopbackHttpServer::trickle();
+    slow.trickleMs = 5;
+    const QString url = serve(QStringLiteral("/slow"), slow);
+    LoggedDownload inet;
+    TickCounter ticker([](int ticks) {
+        // Enough of the window's own events while the body still comes.
+        if (ticks == 300 && HttpTransfer::isRunning())
+            HttpTransfer::stopRunning();
+    });
+    const TickCounter::End end
+        = ticker.runToEnd([&](Completion done) { inet.getHttpData(url, QString(), std::move(done)); }, 60000);
+    QCOMPARE(end.insideTheCall, 0);
+    QCOMPARE(end.count, 1);
+    QVERIFY(!end.ok);
+    QVERIFY(ticker.ticks() >= 300);
+    QCOMPARE(ticker.ticksInsideCalls(), 0);
+    QVERIFY(!HttpTransfer::isRunning());
+    const QStringList log = m_ui->closedConnectionLogs().value(0);
+    QVERIFY2(log.contains(QStringLiteral(" 中止しました")), qPrintable(log.join(u'\n')));
+    QCOMPARE(log.last(), endLine);
+}
+
+void TestLoggedDownload::nextTransferStartedFromACompletionEndsLater()
+{
+    const QString first = serve(QStringLiteral("/first"), response("abc"));
+    const QString second = serve(QStringLiteral("/second"), response(bytes(5000)));
+    LoggedDownload inet;
+    QStringList events;
+    inet.getHttpData(first, QString(), [&](bool received) {
+        events.append(QStringLiteral("first ended %1").arg(received));
+        inet.getHttpData(second, QString(), [&](bool again) { events.append(QStringLiteral("second ended %1").arg(again)); });
+        events.append(QStringLiteral("second started"));
+    });
+    events.append(QStringLiteral("first started"));
+    QTRY_COMPARE_WITH_TIMEOUT(events.size(), 4, 60000);
+    QCOMPARE(events, QStringList({QStringLiteral("first started"), QStringLiteral("first ended 1"),
+                                  QStringLiteral("second started"), QStringLiteral("second ended 1")}));
+    QCOMPARE(inet.received(), bytes(5000));
+    QCOMPARE(m_ui->closedConnectionLogs().size(), 2);
 }
 
 QTEST_GUILESS_MAIN(TestLoggedDownload)

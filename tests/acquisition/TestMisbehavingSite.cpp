@@ -3,6 +3,7 @@
 #include "acquisition/TeamNameUpdate.h"
 #include "acquisition/ScheduleWorkflow.h"
 #include "acquisition/LoggedDownload.h"
+#include "common/AwaitDone.h"
 #include "common/OfficialSite.h"
 
 #include <QDir>
@@ -154,7 +155,7 @@ void TestMisbehavingSite::pageDownloadFailsInTime()
 
     QElapsedTimer clock;
     clock.start();
-    QVERIFY(!schedule->getSchedule(1478, QString(), 3, false));
+    QVERIFY(!awaitDone([&](Completion done) { schedule->getSchedule(1478, QString(), 3, false, std::move(done)); }));
     const qint64 elapsed = clock.elapsed();
     schedule->falseDialog(1478);
     qInfo("%s: failed after %lld ms", QTest::currentDataTag(), elapsed);
@@ -179,7 +180,7 @@ void TestMisbehavingSite::pageDownloadFailsInTime()
         schedule->initialize();
     }
     m_bed->ui.clear();
-    QVERIFY(schedule->getSchedule(1476, QString(), 3, false));
+    QVERIFY(awaitDone([&](Completion done) { schedule->getSchedule(1476, QString(), 3, false, std::move(done)); }));
     QVERIFY(m_bed->ui.boxes().isEmpty());
     QVERIFY(m_bed->app.exists(QStringLiteral("SysData/BIG_Schedule/big_schedule_1476.xml")));
 }
@@ -203,7 +204,7 @@ void TestMisbehavingSite::teamNameUpdateFailsInTime()
 
     QElapsedTimer clock;
     clock.start();
-    QVERIFY(!TeamNameUpdate().downloadTeamName2(false));
+    QVERIFY(!downloadTeamName2(false));
     const qint64 elapsed = clock.elapsed();
     qInfo("%s: failed after %lld ms", QTest::currentDataTag(), elapsed);
     QVERIFY2(elapsed >= atLeast && elapsed < below, qPrintable(QString::number(elapsed)));
@@ -219,9 +220,8 @@ void TestMisbehavingSite::decompressionBombGivesNothing()
     const QString address = QStringLiteral("/bomb");
     m_bed->site.serve(address, LoopbackHttpServer::zeroBomb());
     LoggedDownload inet;
-    QByteArray data("old");
-    QCOMPARE(inet.getHttpData(m_bed->site.origin() + address, data, QString()), 0);
-    QVERIFY(data.isEmpty());
+    QVERIFY(!awaitDone([&](Completion done) { inet.getHttpData(m_bed->site.origin() + address, QString(), std::move(done)); }));
+    QVERIFY(inet.received().isEmpty());
 }
 
 void TestMisbehavingSite::stopEndsTheTransferAtOnce()
@@ -235,7 +235,7 @@ void TestMisbehavingSite::stopEndsTheTransferAtOnce()
 
     QElapsedTimer clock;
     clock.start();
-    QVERIFY(!schedule.getSchedule(1478, QString(), 3, false));
+    QVERIFY(!awaitDone([&](Completion done) { schedule.getSchedule(1478, QString(), 3, false, std::move(done)); }));
     QVERIFY(clock.elapsed() < 30000);
     QVERIFY(!HttpTransfer::isRunning());
     schedule.falseDialog(1478);
@@ -244,7 +244,7 @@ void TestMisbehavingSite::stopEndsTheTransferAtOnce()
     QVERIFY(m_bed->ui.closedConnectionLogs().value(0).contains(QStringLiteral(" 中止しました")));
 
     m_bed->ui.clear();
-    QVERIFY(schedule.getSchedule(1476, QString(), 3, false));
+    QVERIFY(awaitDone([&](Completion done) { schedule.getSchedule(1476, QString(), 3, false, std::move(done)); }));
 }
 
 void TestMisbehavingSite::endingTheProgramStopsAndTellsNothing()
@@ -255,11 +255,11 @@ void TestMisbehavingSite::endingTheProgramStopsAndTellsNothing()
     schedule.initialize();
     QTimer::singleShot(300, [] { HttpTransfer::stopForExit(); });
 
-    QVERIFY(!schedule.getSchedule(1478, QString(), 3, false));
+    QVERIFY(!awaitDone([&](Completion done) { schedule.getSchedule(1478, QString(), 3, false, std::move(done)); }));
     schedule.falseDialog(1478);
     QVERIFY(m_bed->ui.boxes().isEmpty());
     // Nothing starts any more.
-    QVERIFY(!schedule.getSchedule(1476, QString(), 3, false));
+    QVERIFY(!awaitDone([&](Completion done) { schedule.getSchedule(1476, QString(), 3, false, std::move(done)); }));
     QCOMPARE(m_bed->site.requestsFor(OfficialSite::scheduleAddress(1476)), 0);
 }
 

@@ -1,6 +1,7 @@
 #include "acquisition/ResultWorkflow.h"
 #include "acquisition/ScheduleWorkflow.h"
 #include "acquisition/VoteWorkflow.h"
+#include "common/AwaitDone.h"
 #include "common/OfficialSite.h"
 #include "common/TestFiles.h"
 #include "support/TextCodec.h"
@@ -186,14 +187,14 @@ bool TestOfficialBadPages::download(const Kind &kind, bool &unpublished)
     };
     if (kind.name == QStringLiteral("schedule")) {
         ScheduleWorkflow schedule;
-        return run(schedule, [](ScheduleWorkflow &w) { return w.getSchedule(round1478, QString(), 3, false); });
+        return run(schedule, [](ScheduleWorkflow &w) { return awaitDone([&](Completion done) { w.getSchedule(round1478, QString(), 3, false, std::move(done)); }); });
     }
     if (kind.name == QStringLiteral("vote")) {
         VoteWorkflow vote;
-        return run(vote, [](VoteWorkflow &w) { return w.getVote(round1478, QString(), 3, false, heldSchedule(round1478)); });
+        return run(vote, [](VoteWorkflow &w) { return awaitDone([&](Completion done) { w.getVote(round1478, QString(), 3, false, heldSchedule(round1478), std::move(done)); }); });
     }
     ResultWorkflow result;
-    return run(result, [](ResultWorkflow &w) { return w.getResult(round1478, QString(), 3, false); });
+    return run(result, [](ResultWorkflow &w) { return awaitDone([&](Completion done) { w.getResult(round1478, QString(), 3, false, std::move(done)); }); });
 }
 
 void TestOfficialBadPages::damagedPage_data()

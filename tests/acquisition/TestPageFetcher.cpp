@@ -1,4 +1,5 @@
 #include "acquisition/PageFetcher.h"
+#include "common/AwaitDone.h"
 #include "common/LoopbackHttpServer.h"
 #include "common/RecordingUi.h"
 #include "common/TestFiles.h"
@@ -229,7 +230,8 @@ void TestPageFetcher::fetchesOverHttp()
                                         std::pair{QStringLiteral("/sjis"), LoggedDownload::CodeAnsi}}) {
         PageFetcher page;
         page.setProgressDialogMessage(QStringLiteral("page"));
-        QCOMPARE(page.getHttp(server.url(address), QString(), code), 10);
+        QVERIFY(awaitDone([&](Completion done) { page.getHttp(server.url(address), QString(), code, std::move(done)); }));
+        QCOMPARE(page.count(), 10);
         QCOMPARE(page.url(), server.url(address));
         QStringList lines;
         QCOMPARE(page.getTextData(lines), 2);
@@ -246,7 +248,8 @@ void TestPageFetcher::failedFetchClearsThePage()
     PageFetcher page;
     page.parseHtml(QStringLiteral("<body>old</body>"));
     const QString dead = QStringLiteral("http://127.0.0.1:%1/").arg(LoopbackHttpServer::unusedPort());
-    QCOMPARE(page.getHttp(dead, QString(), LoggedDownload::CodeUtf8), 0);
+    QVERIFY(!awaitDone([&](Completion done) { page.getHttp(dead, QString(), LoggedDownload::CodeUtf8, std::move(done)); }));
+    QCOMPARE(page.count(), 0);
     QCOMPARE(page.count(), 0);
     QCOMPARE(page.url(), dead);
     QStringList lines{"stale"};

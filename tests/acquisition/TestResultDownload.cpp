@@ -1,5 +1,6 @@
 #include "acquisition/ResultPageReader.h"
 #include "acquisition/ResultWorkflow.h"
+#include "common/AwaitDone.h"
 #include "common/OfficialSite.h"
 #include "common/TestFiles.h"
 
@@ -75,7 +76,7 @@ void TestResultDownload::firstDownloadWritesTheRoundFile()
     result.initialize();
     m_bed->ui.scriptAnswers({Ui::Answer::Yes});
 
-    QVERIFY(result.getResult(round, QString(), 3, true));
+    QVERIFY(awaitDone([&](Completion done) { result.getResult(round, QString(), 3, true, std::move(done)); }));
     QCOMPARE(boxLines(m_bed->ui), QStringList{questionBox(kind)});
     QCOMPARE(m_bed->site.requestsFor(OfficialSite::resultAddress(round)), 1);
     QCOMPARE(connectionLogHead(m_bed->ui),
@@ -95,7 +96,7 @@ void TestResultDownload::bigBlockAmongTheOtherProducts()
     const QString text = OfficialSite::pageText(QStringLiteral("result_1478_with_other_products.html"));
     QVERIFY(text.indexOf(QStringLiteral("mini BIGくじ結果")) < text.indexOf(QStringLiteral("回 BIGくじ結果")));
     ResultPageReader page;
-    QVERIFY(page.getResult(1478, QString()));
+    QVERIFY(awaitDone([&](Completion done) { page.getResult(1478, QString(), std::move(done)); }));
     const ResultData &result = page.result();
     QCOMPARE(result.prize[1], Money::fromWhole(600000000));
     QCOMPARE(result.winners[6], Money::fromWhole(657432));
@@ -120,7 +121,7 @@ void TestResultDownload::fiveGrades()
     m_bed->site.serve(OfficialSite::resultAddress(500), text.toUtf8());
 
     ResultPageReader page;
-    QVERIFY(page.getResult(500, QString()));
+    QVERIFY(awaitDone([&](Completion done) { page.getResult(500, QString(), std::move(done)); }));
     QCOMPARE(page.result().roundNumber, 500);
     QCOMPARE(page.result().prize[4], Money::fromWhole(3100));
     QCOMPARE(page.result().prize[5], Money::fromWhole(1000));
@@ -137,7 +138,7 @@ void TestResultDownload::downloadKeepsAnExistingFile()
     ResultWorkflow result;
     result.initialize();
 
-    QVERIFY(result.getResult(1478, QString(), RoundWorkflow::FromSite, false));
+    QVERIFY(awaitDone([&](Completion done) { result.getResult(1478, QString(), RoundWorkflow::FromSite, false, std::move(done)); }));
     QCOMPARE(result.result().roundNumber, 1478);
     QCOMPARE(m_bed->app.readFile(resultFile(1478)), older);
 }
@@ -153,7 +154,7 @@ void TestResultDownload::damagedFileIsReplacedByTheDownload()
     ResultWorkflow result;
     result.initialize();
 
-    QVERIFY(result.getResult(1478, QString(), 3, false));
+    QVERIFY(awaitDone([&](Completion done) { result.getResult(1478, QString(), 3, false, std::move(done)); }));
     QCOMPARE(m_bed->app.readFile(resultFile(1478)), OfficialSite::expectedFile(QStringLiteral("big_result_1478.xml")));
     QCOMPARE(m_bed->app.readFile(resultFile(1478) + QStringLiteral(".broken")), damaged);
     QCOMPARE(boxLines(m_bed->ui),
@@ -167,12 +168,12 @@ void TestResultDownload::angleBracketsInATeamAreKeptFullWidth()
 {
     ResultWorkflow result;
     result.initialize();
-    QVERIFY(result.getResult(1485, QString(), 3, false));
+    QVERIFY(awaitDone([&](Completion done) { result.getResult(1485, QString(), 3, false, std::move(done)); }));
     QCOMPARE(m_bed->app.readFile(resultFile(1485)), OfficialSite::expectedFile(QStringLiteral("big_result_1485.xml")));
     // The file reads back: the round shows from it from now on.
     ResultWorkflow again;
     again.initialize();
-    QVERIFY(again.getResult(1485, QString(), RoundWorkflow::FromFile, false));
+    QVERIFY(awaitDone([&](Completion done) { again.getResult(1485, QString(), RoundWorkflow::FromFile, false, std::move(done)); }));
     QCOMPARE(again.result().game[1].home, QStringLiteral("鹿島＜B＞"));
     QVERIFY(m_bed->ui.boxes().isEmpty());
 }
@@ -180,14 +181,14 @@ void TestResultDownload::angleBracketsInATeamAreKeptFullWidth()
 void TestResultDownload::prizeBlockEndingEarlyIsNotComplete()
 {
     ResultPageReader page;
-    QVERIFY(page.getResult(1477, QString()));
+    QVERIFY(awaitDone([&](Completion done) { page.getResult(1477, QString(), std::move(done)); }));
     QCOMPARE(page.result().prize[1], Money::fromWhole(300000000));
     QVERIFY(page.result().sales.isZero());
     QVERIFY(page.result().game[1].home.isEmpty());
 
     ResultWorkflow result;
     result.initialize();
-    QVERIFY(!result.getResult(1477, QString(), 3, false));
+    QVERIFY(!awaitDone([&](Completion done) { result.getResult(1477, QString(), 3, false, std::move(done)); }));
     QVERIFY(!result.Unpublished());
     QVERIFY(!m_bed->app.exists(resultFile(1477)));
     result.falseDialog(1477);
@@ -205,7 +206,7 @@ void TestResultDownload::scoreAbove30IsNotComplete()
     ResultWorkflow result;
     result.initialize();
 
-    QVERIFY(!result.getResult(1476, QString(), 3, false));
+    QVERIFY(!awaitDone([&](Completion done) { result.getResult(1476, QString(), 3, false, std::move(done)); }));
     QCOMPARE(int(result.result().game[2].homeScore), 31);
     QVERIFY(!m_bed->app.exists(resultFile(1476)));
 }
@@ -216,7 +217,7 @@ void TestResultDownload::answerNoCancelsAndShowsNothing()
     result.initialize();
     m_bed->ui.scriptAnswers({Ui::Answer::No});
 
-    QVERIFY(!result.getResult(1478, QString(), 3, true));
+    QVERIFY(!awaitDone([&](Completion done) { result.getResult(1478, QString(), 3, true, std::move(done)); }));
     QVERIFY(result.Cancel());
     result.falseDialog(1478);
     QCOMPARE(boxLines(m_bed->ui), QStringList{questionBox(kind)});
@@ -228,7 +229,7 @@ void TestResultDownload::unpublishedRound()
     ResultWorkflow result;
     result.initialize();
 
-    QVERIFY(!result.getResult(1479, QString(), 3, false));
+    QVERIFY(!awaitDone([&](Completion done) { result.getResult(1479, QString(), 3, false, std::move(done)); }));
     QVERIFY(result.Unpublished());
     QCOMPARE(m_bed->site.requestsFor(OfficialSite::resultAddress(1479)), 1);
     result.falseDialog(1479);
@@ -242,7 +243,7 @@ void TestResultDownload::deadServer()
     ResultWorkflow result;
     result.initialize();
 
-    QVERIFY(!result.getResult(1478, QString(), 3, false));
+    QVERIFY(!awaitDone([&](Completion done) { result.getResult(1478, QString(), 3, false, std::move(done)); }));
     QVERIFY(!result.Unpublished());
     result.falseDialog(1478);
     QCOMPARE(boxLines(m_bed->ui), QStringList{failureBox(kind)});

@@ -1,5 +1,6 @@
 #include "acquisition/SchedulePageReader.h"
 #include "acquisition/ScheduleWorkflow.h"
+#include "common/AwaitDone.h"
 #include "common/OfficialSite.h"
 #include "common/TestFiles.h"
 
@@ -95,7 +96,7 @@ void TestScheduleDownload::firstDownloadWritesTheRoundFile()
     schedule.initialize();
     m_bed->ui.scriptAnswers({Ui::Answer::Yes});
 
-    QVERIFY(schedule.getSchedule(round, QString(), 3, true));
+    QVERIFY(awaitDone([&](Completion done) { schedule.getSchedule(round, QString(), 3, true, std::move(done)); }));
     QCOMPARE(boxLines(m_bed->ui), QStringList{questionBox(kind)});
     QCOMPARE(m_bed->site.requestsFor(OfficialSite::scheduleAddress(round)), 1);
     QCOMPARE(connectionLogHead(m_bed->ui),
@@ -121,7 +122,7 @@ void TestScheduleDownload::downloadKeepsAnExistingFile()
     ScheduleWorkflow schedule;
     schedule.initialize();
 
-    QVERIFY(schedule.getSchedule(1478, QString(), RoundWorkflow::FromSite, false));
+    QVERIFY(awaitDone([&](Completion done) { schedule.getSchedule(1478, QString(), RoundWorkflow::FromSite, false, std::move(done)); }));
     QCOMPARE(schedule.schedule().game[1].stadium, QStringLiteral("カシマ"));
     QCOMPARE(m_bed->app.readFile(roundFile(1478)), older);
     QVERIFY(m_bed->ui.boxes().isEmpty());
@@ -133,7 +134,7 @@ void TestScheduleDownload::addressesAreCopiedWhenCreated()
     schedule.initialize();
     OfficialSite::pointSettingsAtDeadServer();
 
-    QVERIFY(schedule.getSchedule(1478, QString(), 3, false));
+    QVERIFY(awaitDone([&](Completion done) { schedule.getSchedule(1478, QString(), 3, false, std::move(done)); }));
     QCOMPARE(m_bed->site.requestsFor(OfficialSite::scheduleAddress(1478)), 1);
 }
 
@@ -143,7 +144,7 @@ void TestScheduleDownload::logWindowCanStayClosed()
     schedule.initialize();
     schedule.setProgressOpen(false);
 
-    QVERIFY(schedule.getSchedule(1478, QString(), 3, false));
+    QVERIFY(awaitDone([&](Completion done) { schedule.getSchedule(1478, QString(), 3, false, std::move(done)); }));
     QVERIFY(!schedule.progressOpen());
     QCOMPARE(m_bed->ui.connectionLogShows(), 0);
     QVERIFY(m_bed->ui.connectionLog().isEmpty());
@@ -169,7 +170,7 @@ void TestScheduleDownload::unreadableFileIsReplacedByTheDownload()
     schedule.initialize();
     m_bed->ui.scriptAnswers({Ui::Answer::Yes});
 
-    QVERIFY(schedule.getSchedule(1478, QString(), 3, true));
+    QVERIFY(awaitDone([&](Completion done) { schedule.getSchedule(1478, QString(), 3, true, std::move(done)); }));
     QCOMPARE(schedule.schedule().game[1].home, QStringLiteral("鹿島"));
     QCOMPARE(m_bed->app.readFile(roundFile(1478)), OfficialSite::expectedFile(QStringLiteral("big_schedule_1478.xml")));
     QCOMPARE(m_bed->app.readFile(brokenCopy), broken);
@@ -183,7 +184,7 @@ void TestScheduleDownload::unreadableFileIsReplacedByTheDownload()
 
     // The new file reads: the next round change shows it without a word.
     m_bed->ui.clear();
-    QVERIFY(schedule.getSchedule(1478, QString(), RoundWorkflow::FromFile, false));
+    QVERIFY(awaitDone([&](Completion done) { schedule.getSchedule(1478, QString(), RoundWorkflow::FromFile, false, std::move(done)); }));
     QVERIFY(m_bed->ui.boxes().isEmpty());
 }
 
@@ -197,7 +198,7 @@ void TestScheduleDownload::readableFileIsNeverReplaced()
     ScheduleWorkflow schedule;
     schedule.initialize();
 
-    QVERIFY(!schedule.getSchedule(1478, QString(), 3, false));
+    QVERIFY(!awaitDone([&](Completion done) { schedule.getSchedule(1478, QString(), 3, false, std::move(done)); }));
     QCOMPARE(schedule.schedule().game[1].home, QStringLiteral("鹿島"));
     QCOMPARE(schedule.schedule().game[1].stadium, QString());
     QCOMPARE(m_bed->site.requests(), 0);
@@ -211,7 +212,7 @@ void TestScheduleDownload::roundFileIsReadBeforeTheSite()
     ScheduleWorkflow schedule;
     schedule.initialize();
 
-    QVERIFY(schedule.getSchedule(1478, QString(), 3, true));
+    QVERIFY(awaitDone([&](Completion done) { schedule.getSchedule(1478, QString(), 3, true, std::move(done)); }));
     QCOMPARE(schedule.schedule().game[7].home, QStringLiteral("仙台"));
     QVERIFY(m_bed->ui.boxes().isEmpty());
     QCOMPARE(m_bed->site.requests(), 0);
@@ -223,7 +224,7 @@ void TestScheduleDownload::answerNoCancelsAndShowsNothing()
     schedule.initialize();
     m_bed->ui.scriptAnswers({Ui::Answer::No});
 
-    QVERIFY(!schedule.getSchedule(1478, QString(), 3, true));
+    QVERIFY(!awaitDone([&](Completion done) { schedule.getSchedule(1478, QString(), 3, true, std::move(done)); }));
     QVERIFY(schedule.Cancel());
     QVERIFY(!schedule.Unpublished());
     schedule.falseDialog(1478);
@@ -249,7 +250,7 @@ void TestScheduleDownload::unpublishedRound()
     ScheduleWorkflow schedule;
     schedule.initialize();
 
-    QVERIFY(!schedule.getSchedule(round, group, 3, false));
+    QVERIFY(!awaitDone([&](Completion done) { schedule.getSchedule(round, group, 3, false, std::move(done)); }));
     QVERIFY(schedule.Unpublished());
     QVERIFY(!schedule.Cancel());
     QCOMPARE(m_bed->site.requestsFor(OfficialSite::scheduleAddress(round)), 1);
@@ -280,7 +281,7 @@ void TestScheduleDownload::pageOfTinyTags()
     ScheduleWorkflow schedule;
     schedule.initialize();
 
-    QVERIFY(!schedule.getSchedule(1487, QString(), 3, false));
+    QVERIFY(!awaitDone([&](Completion done) { schedule.getSchedule(1487, QString(), 3, false, std::move(done)); }));
     QCOMPARE(schedule.Unpublished(), unpublished);
     schedule.falseDialog(1487);
     QCOMPARE(boxLines(m_bed->ui),
@@ -293,7 +294,7 @@ void TestScheduleDownload::deadServer()
     ScheduleWorkflow schedule;
     schedule.initialize();
 
-    QVERIFY(!schedule.getSchedule(1478, QString(), 3, false));
+    QVERIFY(!awaitDone([&](Completion done) { schedule.getSchedule(1478, QString(), 3, false, std::move(done)); }));
     QVERIFY(!schedule.Unpublished());
     schedule.falseDialog(1478);
     QCOMPARE(boxLines(m_bed->ui), QStringList{failureBox(kind)});
@@ -303,7 +304,7 @@ void TestScheduleDownload::deadServer()
 void TestScheduleDownload::payoutDeadlineBeforeTheMatchTable()
 {
     SchedulePageReader page;
-    QVERIFY(page.getSchedule(1480, QString()));
+    QVERIFY(awaitDone([&](Completion done) { page.getSchedule(1480, QString(), std::move(done)); }));
     QCOMPARE(page.schedule().roundNumber, 1480);
     QCOMPARE(page.schedule().refundEnd.toDateTime(), at(2025, 4, 1));
     QCOMPARE(page.schedule().saleEnd.toDateTime(), at(2024, 3, 30, 12, 50));
@@ -312,7 +313,7 @@ void TestScheduleDownload::payoutDeadlineBeforeTheMatchTable()
 
     ScheduleWorkflow schedule;
     schedule.initialize();
-    QVERIFY(!schedule.getSchedule(1480, QString(), 3, false));
+    QVERIFY(!awaitDone([&](Completion done) { schedule.getSchedule(1480, QString(), 3, false, std::move(done)); }));
     QVERIFY(!m_bed->app.exists(roundFile(1480)));
     schedule.falseDialog(1480);
     QCOMPARE(boxLines(m_bed->ui), QStringList{failureBox(kind)});
@@ -323,7 +324,7 @@ void TestScheduleDownload::clubThatNoFileKnows()
     ScheduleWorkflow schedule;
     schedule.initialize();
 
-    QVERIFY(!schedule.getSchedule(1481, QString(), 3, false));
+    QVERIFY(!awaitDone([&](Completion done) { schedule.getSchedule(1481, QString(), 3, false, std::move(done)); }));
     QVERIFY(!schedule.Unpublished());
     QCOMPARE(schedule.schedule().roundNumber, 0);
     QVERIFY(!m_bed->app.exists(roundFile(1481)));
@@ -343,7 +344,7 @@ void TestScheduleDownload::secondMatchTableFails()
     m_bed->site.serve(OfficialSite::scheduleAddress(1478), text.toUtf8());
 
     SchedulePageReader page;
-    QVERIFY(!page.getSchedule(1478, QString()));
+    QVERIFY(!awaitDone([&](Completion done) { page.getSchedule(1478, QString(), std::move(done)); }));
     QVERIFY(!page.Unpublished());
     QCOMPARE(page.schedule().roundNumber, 0);
     QVERIFY(m_bed->ui.boxes().isEmpty());
@@ -367,7 +368,7 @@ void TestScheduleDownload::groupHeading()
     m_bed->site.serve(OfficialSite::scheduleAddress(1478), text.toUtf8());
 
     SchedulePageReader page;
-    QCOMPARE(page.getSchedule(1478, group), found);
+    QCOMPARE(awaitDone([&](Completion done) { page.getSchedule(1478, group, std::move(done)); }), found);
     QCOMPARE(page.Unpublished(), !found);
     QCOMPARE(page.schedule().group, found ? group : QString());
     QCOMPARE(page.schedule().game[14].away, found ? QStringLiteral("鹿児島") : QString());
@@ -384,7 +385,7 @@ void TestScheduleDownload::matchDaysWithoutSaleStartTakeTheCurrentYear()
     // The page reader reads the clock too: across newFile Year's midnight it may
     // see the year before the call or the one after.
     const int yearBefore = QDate::currentDate().year();
-    QVERIFY(page.getSchedule(1478, QString()));
+    QVERIFY(awaitDone([&](Completion done) { page.getSchedule(1478, QString(), std::move(done)); }));
     const int yearAfter = QDate::currentDate().year();
     const QDate matchDay = page.schedule().game[1].gameDate.date();
     QVERIFY2(matchDay == QDate(yearBefore, 3, 9) || matchDay == QDate(yearAfter, 3, 9),
@@ -401,7 +402,7 @@ void TestScheduleDownload::matchDaysAfterNewYear()
     m_bed->site.serve(OfficialSite::scheduleAddress(1478), text.toUtf8());
 
     SchedulePageReader page;
-    QVERIFY(page.getSchedule(1478, QString()));
+    QVERIFY(awaitDone([&](Completion done) { page.getSchedule(1478, QString(), std::move(done)); }));
     QCOMPARE(page.schedule().game[1].gameDate.date(), QDate(2023, 12, 30));
     QCOMPARE(page.schedule().game[14].gameDate.date(), QDate(2024, 1, 4));
 }
@@ -410,7 +411,7 @@ void TestScheduleDownload::roundZeroTouchesNothing()
 {
     ScheduleWorkflow schedule;
     schedule.initialize();
-    QVERIFY(!schedule.getSchedule(0, QString(), 3, true));
+    QVERIFY(!awaitDone([&](Completion done) { schedule.getSchedule(0, QString(), 3, true, std::move(done)); }));
     QVERIFY(!schedule.Cancel());
     QVERIFY(!schedule.Unpublished());
     QVERIFY(m_bed->ui.boxes().isEmpty());
@@ -421,7 +422,7 @@ void TestScheduleDownload::fileOnlyWithoutFile()
 {
     ScheduleWorkflow schedule;
     schedule.initialize();
-    QVERIFY(!schedule.getSchedule(1478, QString(), RoundWorkflow::FromFile, true));
+    QVERIFY(!awaitDone([&](Completion done) { schedule.getSchedule(1478, QString(), RoundWorkflow::FromFile, true, std::move(done)); }));
     QVERIFY(!schedule.Unpublished());
     QVERIFY(!schedule.Cancel());
     QVERIFY(m_bed->ui.boxes().isEmpty());
@@ -442,7 +443,7 @@ void TestScheduleDownload::notHeldMarker()
                                       })));
     ScheduleWorkflow schedule;
     schedule.initialize();
-    QVERIFY(!schedule.getSchedule(1490, QString(), 3, true));
+    QVERIFY(!awaitDone([&](Completion done) { schedule.getSchedule(1490, QString(), 3, true, std::move(done)); }));
     QVERIFY(schedule.noGame());
     QCOMPARE(schedule.schedule().State, 1);
     QVERIFY(m_bed->ui.boxes().isEmpty());

@@ -95,7 +95,7 @@ void TestTeamNameUpdate::newerFileReplacesInstalledOne()
     QCOMPARE(TeamNames().getTeamName2Version(), QStringLiteral("1.0"));
     bed.ui.scriptAnswers({Ui::Answer::Yes});
     TeamNameUpdate download;
-    QVERIFY(download.downloadTeamName2(true));
+    QVERIFY(downloadTeamName2(download, true));
     QCOMPARE(boxLines(bed.ui), (QStringList{question(), info(updated)}));
     QCOMPARE(bed.app.readFile(teamName2), OfficialSite::updateFile(QStringLiteral("TeamName2.dat")));
     QCOMPARE(TeamNames().getTeamName2Version(), QStringLiteral("1.1"));
@@ -107,7 +107,7 @@ void TestTeamNameUpdate::newerFileReplacesInstalledOne()
 
     // The manifest is kept: the next call only compares.
     bed.ui.clear();
-    QVERIFY(download.downloadTeamName2(false));
+    QVERIFY(downloadTeamName2(download, false));
     QCOMPARE(boxLines(bed.ui), QStringList{info(latest)});
     QCOMPARE(bed.site.requests(), 2);
 }
@@ -117,7 +117,7 @@ void TestTeamNameUpdate::declinedQuestionAsksNothing()
     DownloadTestBed bed;
     bed.site.pointUpdateHere();
     bed.ui.scriptAnswers({Ui::Answer::No});
-    QVERIFY(!TeamNameUpdate().downloadTeamName2(true));
+    QVERIFY(!downloadTeamName2(true));
     QCOMPARE(boxLines(bed.ui), QStringList{question()});
     QCOMPARE(bed.site.requests(), 0);
 }
@@ -168,7 +168,7 @@ void TestTeamNameUpdate::versions()
     bed.app.writeFile(teamName2, installed);
     bed.site.serve(versionAddress, manifest);
     bed.site.serve(fileAddress, served);
-    QCOMPARE(TeamNameUpdate().downloadTeamName2(false), result);
+    QCOMPARE(downloadTeamName2(false), result);
     QCOMPARE(boxLines(bed.ui), QStringList{box});
     QCOMPARE(bed.app.readFile(teamName2), replaced ? served : installed);
     QCOMPARE(bed.site.requestsFor(fileAddress), replaced ? 1 : 0);
@@ -229,7 +229,7 @@ void TestTeamNameUpdate::badDownload()
     const QByteArray installed = bed.app.readFile(teamName2);
     const QStringList files = QDir(bed.app.filePath(QStringLiteral("SysData"))).entryList(QDir::Files | QDir::Hidden);
     TeamNameUpdate download;
-    QVERIFY(!download.downloadTeamName2(false));
+    QVERIFY(!downloadTeamName2(download, false));
     QCOMPARE(boxLines(bed.ui), QStringList{downloadWarning(cause)});
     QCOMPARE(bed.app.readFile(teamName2), installed);
     QCOMPARE(QDir(bed.app.filePath(QStringLiteral("SysData"))).entryList(QDir::Files | QDir::Hidden), files);
@@ -245,14 +245,14 @@ void TestTeamNameUpdate::noServerThenServer()
     const QByteArray installed = bed.app.readFile(teamName2);
     OfficialSite::pointUpdateAtDeadServer();
     TeamNameUpdate download;
-    QVERIFY(!download.downloadTeamName2(false));
+    QVERIFY(!downloadTeamName2(download, false));
     QCOMPARE(boxLines(bed.ui), QStringList{downloadWarning(QStringLiteral("原因：サイトが見つかりません"))});
     QCOMPARE(bed.app.readFile(teamName2), installed);
 
     // A failed manifest is not kept: the next call asks again.
     bed.ui.clear();
     bed.site.pointUpdateHere();
-    QVERIFY(download.downloadTeamName2(false));
+    QVERIFY(downloadTeamName2(download, false));
     QCOMPARE(boxLines(bed.ui), QStringList{info(updated)});
 }
 
@@ -262,7 +262,7 @@ void TestTeamNameUpdate::failedSaveKeepsFile()
     bed.site.pointUpdateHere();
     const QByteArray installed = bed.app.readFile(teamName2);
     bool result = true;
-    QVERIFY(TestFiles::runWithFileSizeLimit(1024, [&] { result = TeamNameUpdate().downloadTeamName2(false); }));
+    QVERIFY(TestFiles::runWithFileSizeLimit(1024, [&] { result = downloadTeamName2(false); }));
     QVERIFY(!result);
     QCOMPARE(bed.ui.boxes().size(), 1);
     QCOMPARE(bed.ui.boxes()[0].title, QStringLiteral("QUDO / clsFileStream / SaveToFile"));
@@ -303,7 +303,7 @@ void TestTeamNameUpdate::itemBeforeAndAfterLoad()
     bed.site.serve(versionAddress, manifest("TeamName2.dat = 1.0\r\nOther.dat = 2.0"));
     TeamNameUpdate download;
     QCOMPARE(download.getItem(QStringLiteral("TeamName2.dat"), QStringLiteral("none")), QStringLiteral("none"));
-    QVERIFY(download.downloadTeamName2(false));
+    QVERIFY(downloadTeamName2(download, false));
     QCOMPARE(download.getItem(QStringLiteral("OTHER.DAT"), QStringLiteral("none")), QStringLiteral("2.0"));
     QCOMPARE(download.getItem(QString(), QStringLiteral("none")), QStringLiteral("none"));
     QCOMPARE(download.getItem(QStringLiteral("Missing.dat"), QString()), QString());

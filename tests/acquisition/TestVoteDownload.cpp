@@ -1,5 +1,6 @@
 #include "acquisition/VotePageReader.h"
 #include "acquisition/VoteWorkflow.h"
+#include "common/AwaitDone.h"
 #include "common/OfficialSite.h"
 #include "common/TestFiles.h"
 #include "support/TextCodec.h"
@@ -94,7 +95,7 @@ void TestVoteDownload::finalStatusWritesTheRoundFile()
     vote.initialize();
     m_bed->ui.scriptAnswers({Ui::Answer::Yes});
 
-    QVERIFY(vote.getVote(round, QString(), 3, true, heldSchedule(round)));
+    QVERIFY(awaitDone([&](Completion done) { vote.getVote(round, QString(), 3, true, heldSchedule(round), std::move(done)); }));
     QCOMPARE(boxLines(m_bed->ui), QStringList{questionBox(kind)});
     QCOMPARE(m_bed->site.requestsFor(OfficialSite::voteAddress(round)), 1);
     QCOMPARE(connectionLogHead(m_bed->ui),
@@ -115,7 +116,8 @@ void TestVoteDownload::finalStatusIsDatedAtTheEndOfSales()
     placeSchedule(1478);
     VotePageReader page;
     bool final = false;
-    QVERIFY(page.getVote(1478, QString(), heldSchedule(1478), final));
+    QVERIFY(awaitDone([&](Completion done) { page.getVote(1478, QString(), heldSchedule(1478), std::move(done)); }));
+    final = page.isFinal();
     QVERIFY(final);
     // Printed: 13:00; the sales period ends at 12:50.
     QCOMPARE(page.vote().voteTime.toDateTime(), QDateTime(QDate(2024, 3, 9), QTime(12, 50)));
@@ -134,14 +136,14 @@ void TestVoteDownload::statusBeforeTheEndOfSalesIsNotStored()
     vote.initialize();
     m_bed->ui.scriptAnswers({Ui::Answer::Yes, Ui::Answer::Yes});
 
-    QVERIFY(vote.getVote(1479, QString(), 3, true, heldSchedule(1479)));
+    QVERIFY(awaitDone([&](Completion done) { vote.getVote(1479, QString(), 3, true, heldSchedule(1479), std::move(done)); }));
     QCOMPARE(vote.vote().voteTime.toDateTime(), QDateTime(QDate(2024, 3, 14), QTime(10, 0)));
     QCOMPARE(vote.vote().game[13].away, QStringLiteral("秋田"));
     QVERIFY(!vote.vote().game[13].votes[0].count.isZero());
     QVERIFY(!m_bed->app.exists(voteFile(1479)));
 
     // Nothing was kept, so the next request asks and downloads again.
-    QVERIFY(vote.getVote(1479, QString(), 3, true, heldSchedule(1479)));
+    QVERIFY(awaitDone([&](Completion done) { vote.getVote(1479, QString(), 3, true, heldSchedule(1479), std::move(done)); }));
     QCOMPARE(boxLines(m_bed->ui), QStringList({questionBox(kind), questionBox(kind)}));
     QCOMPARE(m_bed->site.requestsFor(OfficialSite::voteAddress(1479)), 2);
     QVERIFY(!m_bed->app.exists(voteFile(1479)));
@@ -158,7 +160,7 @@ void TestVoteDownload::downloadKeepsAnExistingFile()
     VoteWorkflow vote;
     vote.initialize();
 
-    QVERIFY(vote.getVote(1478, QString(), RoundWorkflow::FromSite, false, heldSchedule(1478)));
+    QVERIFY(awaitDone([&](Completion done) { vote.getVote(1478, QString(), RoundWorkflow::FromSite, false, heldSchedule(1478), std::move(done)); }));
     QCOMPARE(vote.vote().game[1].votes[1].count, Money::fromWhole(1251292));
     QCOMPARE(m_bed->app.readFile(voteFile(1478)), older);
 }
@@ -169,7 +171,7 @@ void TestVoteDownload::withoutScheduleFileNothingIsDownloaded()
     vote.initialize();
     m_bed->ui.scriptAnswers({Ui::Answer::Yes});
 
-    QVERIFY(!vote.getVote(1478, QString(), 3, true, heldSchedule(1478)));
+    QVERIFY(!awaitDone([&](Completion done) { vote.getVote(1478, QString(), 3, true, heldSchedule(1478), std::move(done)); }));
     QVERIFY(!vote.Unpublished());
     QCOMPARE(m_bed->site.requests(), 0);
     vote.falseDialog(1478);
@@ -184,7 +186,7 @@ void TestVoteDownload::answerNoCancelsAndShowsNothing()
     vote.initialize();
     m_bed->ui.scriptAnswers({Ui::Answer::No});
 
-    QVERIFY(!vote.getVote(1478, QString(), 3, true, heldSchedule(1478)));
+    QVERIFY(!awaitDone([&](Completion done) { vote.getVote(1478, QString(), 3, true, heldSchedule(1478), std::move(done)); }));
     QVERIFY(vote.Cancel());
     vote.falseDialog(1478);
     QCOMPARE(boxLines(m_bed->ui), QStringList{questionBox(kind)});
@@ -198,7 +200,7 @@ void TestVoteDownload::unpublishedRound()
     VoteWorkflow vote;
     vote.initialize();
 
-    QVERIFY(!vote.getVote(1162, QString(), 3, false, heldSchedule(1162)));
+    QVERIFY(!awaitDone([&](Completion done) { vote.getVote(1162, QString(), 3, false, heldSchedule(1162), std::move(done)); }));
     QVERIFY(vote.Unpublished());
     QCOMPARE(m_bed->site.requestsFor(OfficialSite::voteAddress(1162)), 1);
     vote.falseDialog(1162);
@@ -213,7 +215,7 @@ void TestVoteDownload::deadServer()
     VoteWorkflow vote;
     vote.initialize();
 
-    QVERIFY(!vote.getVote(1478, QString(), 3, false, heldSchedule(1478)));
+    QVERIFY(!awaitDone([&](Completion done) { vote.getVote(1478, QString(), 3, false, heldSchedule(1478), std::move(done)); }));
     QVERIFY(!vote.Unpublished());
     vote.falseDialog(1478);
     QCOMPARE(boxLines(m_bed->ui), QStringList{failureBox(kind)});
@@ -240,7 +242,8 @@ void TestVoteDownload::homeTeamWrittenAnotherWay()
     placeSchedule(1478);
     VotePageReader page;
     bool final = false;
-    QVERIFY(page.getVote(1478, QString(), heldSchedule(1478), final));
+    QVERIFY(awaitDone([&](Completion done) { page.getVote(1478, QString(), heldSchedule(1478), std::move(done)); }));
+    final = page.isFinal();
     const VoteGame asWritten = page.vote().game[1];
 
     QString text = OfficialSite::pageText(QStringLiteral("vote_1478_final.html"));
@@ -251,7 +254,8 @@ void TestVoteDownload::homeTeamWrittenAnotherWay()
         // One log for the download, as the workflow keeps it: the matches left
         // over are told after the transfer.
         const LoggedDownload::LogSession session(true);
-        QVERIFY(page.getVote(1478, QString(), heldSchedule(1478), final));
+        QVERIFY(awaitDone([&](Completion done) { page.getVote(1478, QString(), heldSchedule(1478), std::move(done)); }));
+        final = page.isFinal();
     }
     QCOMPARE(page.vote().game[1].home, QStringLiteral("鹿島"));
     QCOMPARE(page.vote().game[1].votes == asWritten.votes, shares);
@@ -270,13 +274,15 @@ void TestVoteDownload::userAdditionCountsAtTheNextDownload()
     m_bed->site.serve(OfficialSite::voteAddress(1478), text.toUtf8());
     VotePageReader page;
     bool final = false;
-    QVERIFY(page.getVote(1478, QString(), heldSchedule(1478), final));
+    QVERIFY(awaitDone([&](Completion done) { page.getVote(1478, QString(), heldSchedule(1478), std::move(done)); }));
+    final = page.isFinal();
     QVERIFY(page.vote().game[1].votes[1].count.isZero());
 
     // The team-name dialog appends to the user's file while the reader lives.
     m_bed->app.writeFile(QStringLiteral("SysData/TeamName3.dat"),
                          TestFiles::sjis(QStringLiteral(";user\r\n鹿島     = カシマX\r\n")));
-    QVERIFY(page.getVote(1478, QString(), heldSchedule(1478), final));
+    QVERIFY(awaitDone([&](Completion done) { page.getVote(1478, QString(), heldSchedule(1478), std::move(done)); }));
+    final = page.isFinal();
     QVERIFY(!page.vote().game[1].votes[1].count.isZero());
 }
 
@@ -288,7 +294,7 @@ void TestVoteDownload::oversizedNumbersFailWithOneBox()
     VoteWorkflow vote;
     vote.initialize();
 
-    QVERIFY(!vote.getVote(1486, QString(), 3, false, heldSchedule(1486)));
+    QVERIFY(!awaitDone([&](Completion done) { vote.getVote(1486, QString(), 3, false, heldSchedule(1486), std::move(done)); }));
     vote.falseDialog(1486);
     QCOMPARE(boxLines(m_bed->ui),
              QStringList({boxLine(Ui::Icon::Error, QStringLiteral("QUDO / clsHtmlVote / GetVote"),
@@ -307,7 +313,7 @@ void TestVoteDownload::finalStatusWithoutSalesPeriodIsNotComplete()
     VoteWorkflow vote;
     vote.initialize();
 
-    QVERIFY(!vote.getVote(1478, QString(), 3, false, heldSchedule(1478)));
+    QVERIFY(!awaitDone([&](Completion done) { vote.getVote(1478, QString(), 3, false, heldSchedule(1478), std::move(done)); }));
     QVERIFY(!vote.vote().voteTime.isSet());
     QVERIFY(!m_bed->app.exists(voteFile(1478)));
 }
@@ -319,7 +325,8 @@ void TestVoteDownload::calledOffMatchIsReadByItsNumber()
                 .contains(QStringLiteral("中止<br>8")));
     VotePageReader page;
     bool final = false;
-    QVERIFY(page.getVote(1476, QString(), heldSchedule(1476), final));
+    QVERIFY(awaitDone([&](Completion done) { page.getVote(1476, QString(), heldSchedule(1476), std::move(done)); }));
+    final = page.isFinal();
     // toto 8 and 9 are BIG 7 and 8.
     QCOMPARE(page.vote().game[7].home, QStringLiteral("山形"));
     QVERIFY(!page.vote().game[7].votes[0].count.isZero());

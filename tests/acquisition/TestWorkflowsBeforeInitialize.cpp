@@ -1,6 +1,7 @@
 #include "acquisition/ResultWorkflow.h"
 #include "acquisition/ScheduleWorkflow.h"
 #include "acquisition/VoteWorkflow.h"
+#include "common/AwaitDone.h"
 #include "common/OfficialSite.h"
 
 #include <QTest>
@@ -56,20 +57,20 @@ void TestWorkflowsBeforeInitialize::beforeInitialize_data()
     QTest::addColumn<Call>("fileTest");
 
     addRows<ScheduleWorkflow>(QStringLiteral("clsSchedule"), QStringLiteral("開催情報"),
-                         {{"GetSchedule", [](ScheduleWorkflow &w) { return w.getSchedule(1478, QString(), 3, true); }},
+                         {{"GetSchedule", [](ScheduleWorkflow &w) { return awaitDone([&](Completion done) { w.getSchedule(1478, QString(), 3, true, std::move(done)); }); }},
                           {"Schedule", [](ScheduleWorkflow &w) { return w.schedule().roundNumber != 0; }},
                           {"Cancel", [](ScheduleWorkflow &w) { return w.Cancel(); }},
                           {"NoGame", [](ScheduleWorkflow &w) { return w.noGame(); }},
                           {"Unpublished", [](ScheduleWorkflow &w) { return w.Unpublished(); }}},
                          [](const ScheduleWorkflow &w) { return w.checkScheduleFile(1478, QString()); });
     addRows<VoteWorkflow>(QStringLiteral("clsVote"), QStringLiteral("投票状況"),
-                     {{"GetVote", [](VoteWorkflow &w) { return w.getVote(1478, QString(), 3, true, heldSchedule(1478)); }},
+                     {{"GetVote", [](VoteWorkflow &w) { return awaitDone([&](Completion done) { w.getVote(1478, QString(), 3, true, heldSchedule(1478), std::move(done)); }); }},
                       {"Vote", [](VoteWorkflow &w) { return w.vote().roundNumber != 0; }},
                       {"Cancel", [](VoteWorkflow &w) { return w.Cancel(); }},
                       {"Unpublished", [](VoteWorkflow &w) { return w.Unpublished(); }}},
                      [](const VoteWorkflow &w) { return w.checkVoteFile(1478, QString()); });
     addRows<ResultWorkflow>(QStringLiteral("clsResult"), QStringLiteral("くじ結果"),
-                       {{"GetResult", [](ResultWorkflow &w) { return w.getResult(1478, QString(), 3, true); }},
+                       {{"GetResult", [](ResultWorkflow &w) { return awaitDone([&](Completion done) { w.getResult(1478, QString(), 3, true, std::move(done)); }); }},
                         {"Result", [](ResultWorkflow &w) { return w.result().roundNumber != 0; }},
                         {"Cancel", [](ResultWorkflow &w) { return w.Cancel(); }},
                         {"Unpublished", [](ResultWorkflow &w) { return w.Unpublished(); }}},

@@ -1,4 +1,5 @@
 #include "app/RoundSelection.h"
+#include "common/AwaitDone.h"
 #include "common/OfficialSite.h"
 #include "common/RecordingUi.h"
 #include "common/TestAppFolder.h"
@@ -173,9 +174,9 @@ void TestRoundSelection::notHeldRoundIgnoresDownloads()
     QVERIFY(m_main->noGame());
     QSignalSpy changes(m_main.get(), &RoundSelection::roundNumberChange);
 
-    m_main->getSchedule(false);
-    m_main->getVote(false);
-    m_main->getResult(false);
+    QVERIFY(!awaitDone([&](Completion done) { m_main->getSchedule(false, std::move(done)); }));
+    QVERIFY(!awaitDone([&](Completion done) { m_main->getVote(false, std::move(done)); }));
+    QVERIFY(!awaitDone([&](Completion done) { m_main->getResult(false, std::move(done)); }));
     QCOMPARE(changes.size(), 0);
     QCOMPARE(m_bed->site.requests(), 0);
     QVERIFY(m_bed->ui.boxes().isEmpty());
@@ -184,7 +185,7 @@ void TestRoundSelection::notHeldRoundIgnoresDownloads()
 void TestRoundSelection::voteBeforeScheduleAsksForTheSchedule()
 {
     m_main->setRoundNumber(1478);
-    m_main->getVote(false);
+    QVERIFY(!awaitDone([&](Completion done) { m_main->getVote(false, std::move(done)); }));
     QCOMPARE(boxLines(m_bed->ui),
              QStringList{boxLine(Ui::Icon::Information, QStringLiteral("QUDO"),
                                  QStringLiteral("開催情報を先にダウンロードして下さい。"))});
@@ -200,7 +201,7 @@ void TestRoundSelection::scheduleDownloadKeepsTheVoteRecord()
     m_main->setVote(userVote);
     QSignalSpy changes(m_main.get(), &RoundSelection::roundNumberChange);
 
-    m_main->getSchedule(false);
+    QVERIFY(awaitDone([&](Completion done) { m_main->getSchedule(false, std::move(done)); }));
     QCOMPARE(changes.size(), 1);
     QCOMPARE(m_main->schedule().roundNumber, 1478);
     QCOMPARE(m_main->vote().game[1].home, QStringLiteral("手入力"));
@@ -214,7 +215,7 @@ void TestRoundSelection::voteDownloadHoldsWhatItWrote()
     QCOMPARE(m_main->vote().roundNumber, 0);
 
     QSignalSpy changes(m_main.get(), &RoundSelection::roundNumberChange);
-    m_main->getVote(false);
+    QVERIFY(awaitDone([&](Completion done) { m_main->getVote(false, std::move(done)); }));
     QCOMPARE(changes.size(), 1);
     QVERIFY(m_main->checkVoteFile());
     QCOMPARE(m_main->vote().roundNumber, 1478);

@@ -14,7 +14,7 @@ class QTcpSocket;
 // A small HTTP server on 127.0.0.1 for tests. It answers request targets
 // (path and query, exactly as the client sends them) with canned responses,
 // and can send a body chunked, cut short or not at all. It runs in the
-// test's thread: the blocking client's local event loop serves it too. An
+// test's thread: the event loop that runs the client serves it too. An
 // unknown target gets a 404 page.
 class LoopbackHttpServer : public QObject
 {

@@ -3,6 +3,7 @@
 #include "acquisition/BigSettings.h"
 #include "acquisition/TeamNameUpdate.h"
 #include "acquisition/ScheduleWorkflow.h"
+#include "common/AwaitDone.h"
 #include "common/TestFiles.h"
 #include "support/AppFolder.h"
 #include "support/TextCodec.h"
@@ -197,5 +198,16 @@ ScheduleData heldSchedule(int round)
 {
     ScheduleWorkflow schedule;
     schedule.initialize();
-    return schedule.getSchedule(round, QString(), RoundWorkflow::FromFile, false) ? schedule.schedule() : ScheduleData();
+    return schedule.loadSchedule(round, QString()) ? schedule.schedule() : ScheduleData();
+}
+
+bool downloadTeamName2(TeamNameUpdate &update, bool askBeforeDownload)
+{
+    return awaitDone([&](Completion done) { update.downloadTeamName2(askBeforeDownload, std::move(done)); });
+}
+
+bool downloadTeamName2(bool askBeforeDownload)
+{
+    TeamNameUpdate update;
+    return downloadTeamName2(update, askBeforeDownload);
 }

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+class TeamNameUpdate;
+
 // The stand-in official lottery site of tests/data/official served on
 // 127.0.0.1 at the official paths (site.tsv maps each address to its page),
 // with SysData\bigSettings.ini of the current application folder pointing at
@@ -72,6 +74,11 @@ struct DownloadTestBed
 // The schedule of the round as its round file gives it, as the program holds
 // it when it asks for the vote status; empty without a complete file.
 ScheduleData heldSchedule(int round);
+
+// The team-name update to its end; what it ended with. Without an update at
+// hand, a new one.
+bool downloadTeamName2(TeamNameUpdate &update, bool askBeforeDownload);
+bool downloadTeamName2(bool askBeforeDownload);
 
 // The first lines of the connection log of the last download: the message,
 // "[コネクション開始]" and the address asked for.

@@ -1,4 +1,5 @@
 #include "acquisition/LoggedDownload.h"
+#include "common/AwaitDone.h"
 #include "gui/ConnectionWindow.h"
 #include "gui/QtUi.h"
 #include "common/LoopbackHttpServer.h"
@@ -28,6 +29,13 @@ QStringList listLines(ConnectionWindow *window)
     for (int row = 0; list && row < list->count(); ++row)
         lines << list->item(row)->text();
     return lines;
+}
+
+// The size of the body of url, the transfer run to its end.
+qsizetype getHttpData(LoggedDownload &inet, const QString &url)
+{
+    awaitDone([&](Completion done) { inet.getHttpData(url, QString(), std::move(done)); });
+    return inet.received().size();
 }
 
 } // namespace
@@ -71,8 +79,7 @@ void TestConnectionWindow::logWindowShowsTheTransfers()
     LoggedDownload inet;
     inet.setProgressClose(false);
     inet.setProgressDialogMessage(QStringLiteral("第1478回 開催情報取得中 (オフィシャル)"));
-    QByteArray data;
-    QCOMPARE(inet.getHttpData(m_server.url(QStringLiteral("/a")), data, QString()), 3000);
+    QCOMPARE(getHttpData(inet, m_server.url(QStringLiteral("/a"))), 3000);
 
     ConnectionWindow *window = logWindow();
     QVERIFY(window);
@@ -90,7 +97,7 @@ void TestConnectionWindow::logWindowShowsTheTransfers()
 
     // The next transfer adds to the same list.
     inet.setProgressDialogMessage(QString());
-    inet.getHttpData(m_server.url(QStringLiteral("/b")), data, QString());
+    getHttpData(inet, m_server.url(QStringLiteral("/b")));
     QCOMPARE(logWindow(), window);
     QCOMPARE(listLines(window).size(), 9);
     QCOMPARE(listLines(window).at(7), QStringLiteral(" 受信中 ."));
@@ -107,18 +114,17 @@ void TestConnectionWindow::oneWindowForAllClients()
     LoggedDownload second;
     first.setProgressClose(false);
     second.setProgressClose(false);
-    QByteArray data;
-    first.getHttpData(m_server.url(QStringLiteral("/b")), data, QString());
+    getHttpData(first, m_server.url(QStringLiteral("/b")));
     ConnectionWindow *window = logWindow();
     QVERIFY(window && window->isVisible());
     QVERIFY(window->isWindow());
-    second.getHttpData(m_server.url(QStringLiteral("/b")), data, QString());
+    getHttpData(second, m_server.url(QStringLiteral("/b")));
     QCOMPARE(logWindow(), window);
     QCOMPARE(listLines(window).size(), 8);
 
     // With progressClose on, a transfer closes the window when it ends.
     second.setProgressClose(true);
-    second.getHttpData(m_server.url(QStringLiteral("/b")), data, QString());
+    getHttpData(second, m_server.url(QStringLiteral("/b")));
     QVERIFY(!window->isVisible());
 }
 
@@ -129,8 +135,7 @@ void TestConnectionWindow::staysOnTopOverATopmostOwner()
     m_ui.setMainWindow(&owner);
     LoggedDownload inet;
     inet.setProgressClose(false);
-    QByteArray data;
-    inet.getHttpData(m_server.url(QStringLiteral("/b")), data, QString());
+    getHttpData(inet, m_server.url(QStringLiteral("/b")));
     ConnectionWindow *window = logWindow();
     QVERIFY(window && window->isVisible());
     QVERIFY(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
@@ -155,12 +160,10 @@ void TestConnectionWindow::stopButtonEndsTheTransfer()
 
     LoggedDownload inet;
     inet.setProgressClose(false);
-    QByteArray data;
     QElapsedTimer clock;
     clock.start();
-    QCOMPARE(inet.getHttpData(m_server.url(QStringLiteral("/endless")), data, QString()), 0);
+    QCOMPARE(getHttpData(inet, m_server.url(QStringLiteral("/endless"))), 0);
     QVERIFY(clock.elapsed() < 30000);
-    QVERIFY(data.isEmpty());
     QVERIFY(stopWasEnabled);
     QCOMPARE(otherClicks, 0);
     QVERIFY(listLines(logWindow()).contains(QStringLiteral(" 中止しました")));

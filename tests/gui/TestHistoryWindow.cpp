@@ -180,7 +180,12 @@ void TestHistoryWindow::bulkDownloadFillsTheTable()
     QCOMPARE(history->commands().roundsWithoutResult(), (QList<qint32>{1476, 1477, 1490}));
     history->commands().download().setInterval(0);
     history->findChild<QPushButton *>(QStringLiteral("cmdDownload"))->click();
+    // The results come while the windows run on; their commands wait meanwhile.
+    QVERIFY(history->commands().busy());
+    QVERIFY(!history->findChild<QPushButton *>(QStringLiteral("cmdDownload"))->isEnabled());
+    QVERIFY(!desk.window->action(QStringLiteral("mnuFile_Open"))->isEnabled());
     QVERIFY(jobsEnded(desk.window->document()));
+    QVERIFY(!history->commands().busy());
     QCOMPARE(desk.fixture.ui.boxes().size(), 1);
     QCOMPARE(desk.fixture.ui.boxes()[0].icon, Ui::Icon::Information);
     QVERIFY(desk.fixture.ui.boxes()[0].text.contains(QStringLiteral("ダウンロードした開催回：1")));

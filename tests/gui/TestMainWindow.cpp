@@ -288,9 +288,10 @@ void TestMainWindow::closingDuringADownloadStopsItAndAsksNothing()
     QElapsedTimer clock;
     clock.start();
     QTest::mouseClick(child<QPushButton>(*window, QStringLiteral("cmdOfficialDownload_1")), Qt::LeftButton);
+    // The download ends with its log, which closes once the stop has come through.
+    QTRY_VERIFY_WITH_TIMEOUT(!window->isVisible() && !fixture.ui.connectionLogShown(), 30000);
     QVERIFY(runningWhenClosed);
     QVERIFY(clock.elapsed() < 30000);
-    QVERIFY(!window->isVisible());
     QCOMPARE(fixture.ui.boxes().size(), 1);   // the download question, nothing after it
     QCOMPARE(loadAppState().roundNumber, 1478);
     QVERIFY(!fixture.app.exists(QStringLiteral("SysData/BIG_Vote/big_vote_1478.xml")));

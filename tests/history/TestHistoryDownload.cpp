@@ -1,10 +1,13 @@
+#include "common/AwaitDone.h"
 #include "common/OfficialSite.h"
 #include "common/TestFiles.h"
+#include "common/TickCounter.h"
 #include "history/HistoryDownload.h"
 #include "history/HistoryResults.h"
 
 #include <QElapsedTimer>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -18,11 +21,18 @@ QString resultFile(int round)
     return QStringLiteral("SysData/BIG_Result/big_result_%1.xml").arg(round);
 }
 
-HistoryDownload quickDownload()
+// The run to its end, with the box; its summary.
+HistoryDownload::Summary run(HistoryDownload &download, const QList<qint32> &rounds)
+{
+    awaitDone([&](Completion done) { download.Run(rounds, std::move(done)); });
+    return download.summary();
+}
+
+HistoryDownload::Summary quickRun(const QList<qint32> &rounds)
 {
     HistoryDownload download;
     download.setInterval(0);
-    return download;
+    return run(download, rounds);
 }
 
 } // namespace
@@ -40,6 +50,7 @@ private Q_SLOTS:
     void deadServerFromTheStart();
     void stopEndsAfterTheCurrentRound();
     void aSecondBetweenTwoRequests();
+    void windowThreadRunsOnDuringThePause();
     void theStandInSiteHasASeason();
     void nothingToDownload();
     void aDamagedResultFileIsReplacedWithoutABox();
@@ -61,8 +72,7 @@ void TestHistoryDownload::cleanup()
 
 void TestHistoryDownload::everyRoundInOneGoWithOneBox()
 {
-    HistoryDownload download = quickDownload();
-    const HistoryDownload::Summary summary = download.Run({1476, 1477, 1478, 1490});
+    const HistoryDownload::Summary summary = quickRun({1476, 1477, 1478, 1490});
     QCOMPARE(summary.downloaded, 2);
     QCOMPARE(summary.Failed, 1);        // 1477: the prize block ends early
     QCOMPARE(summary.Unpublished, 1);   // 1490: the site has nothing yet
@@ -90,8 +100,7 @@ void TestHistoryDownload::serverThatStopsAnsweringHalfWay()
     cut.cutAfter = 100;
     for (const int round : {1479, 1480, 1481})
         m_bed->site.serve(OfficialSite::resultAddress(round), cut);
-    HistoryDownload download = quickDownload();
-    const HistoryDownload::Summary summary = download.Run({1478, 1479, 1480, 1481});
+    const HistoryDownload::Summary summary = quickRun({1478, 1479, 1480, 1481});
     QCOMPARE(summary.downloaded, 1);
     QCOMPARE(summary.Failed, 2);
     QVERIFY(summary.unreachable);
@@ -104,8 +113,7 @@ void TestHistoryDownload::serverThatStopsAnsweringHalfWay()
 void TestHistoryDownload::deadServerFromTheStart()
 {
     OfficialSite::pointSettingsAtDeadServer();
-    HistoryDownload download = quickDownload();
-    const HistoryDownload::Summary summary = download.Run({1476, 1477, 1478, 1479, 1480});
+    const HistoryDownload::Summary summary = quickRun({1476, 1477, 1478, 1479, 1480});
     QVERIFY(summary.unreachable);
     QCOMPARE(summary.Failed, HistoryDownload::FailuresOfDeadServer);
     QCOMPARE(m_bed->ui.boxes().size(), 1);
@@ -115,13 +123,17 @@ void TestHistoryDownload::deadServerFromTheStart()
 
 void TestHistoryDownload::stopEndsAfterTheCurrentRound()
 {
-    m_bed->ui.onProcessEvents = [this] {
+    // The user presses 中止 while the first round is being fetched.
+    QTimer user;
+    user.setInterval(1);
+    connect(&user, &QTimer::timeout, this, [this] {
         if (m_bed->ui.progressStoppable() && m_bed->site.requests() > 0)
             m_bed->ui.pressProgressStop();
-    };
+    });
+    user.start();
     HistoryDownload download;
     download.setInterval(50);
-    const HistoryDownload::Summary summary = download.Run({1476, 1478, 421});
+    const HistoryDownload::Summary summary = run(download, {1476, 1478, 421});
     QVERIFY(summary.Stopped);
     QCOMPARE(summary.downloaded, 1);
     QCOMPARE(m_bed->site.requests(), 1);
@@ -135,9 +147,28 @@ void TestHistoryDownload::aSecondBetweenTwoRequests()
     HistoryDownload download;
     QElapsedTimer timer;
     timer.start();
-    QCOMPARE(download.Run({1476, 1478}).downloaded, 2);
+    QCOMPARE(run(download, {1476, 1478}).downloaded, 2);
     QVERIFY(timer.elapsed() >= 1000);
     QCOMPARE(m_bed->site.requests(), 2);
+}
+
+void TestHistoryDownload::windowThreadRunsOnDuringThePause()
+{
+    HistoryDownload download;
+    int ticksBetweenTheRequests = 0;
+    TickCounter ticker([&](int) {
+        // The first round's transfer and the pause after it.
+        if (m_bed->site.requests() == 1)
+            ++ticksBetweenTheRequests;
+    });
+    const TickCounter::End end
+        = ticker.runToEnd([&](Completion done) { download.Run({1476, 1478}, std::move(done)); }, 120000);
+    QCOMPARE(end.insideTheCall, 0);
+    QCOMPARE(end.count, 1);
+    QCOMPARE(download.summary().downloaded, 2);
+    QCOMPARE(ticker.ticksInsideCalls(), 0);
+    // The pause alone is a second: hundreds of ticks of a 1 ms timer.
+    QVERIFY2(ticksBetweenTheRequests > 300, qPrintable(QString::number(ticksBetweenTheRequests)));
 }
 
 void TestHistoryDownload::theStandInSiteHasASeason()
@@ -145,8 +176,7 @@ void TestHistoryDownload::theStandInSiteHasASeason()
     QList<qint32> season;
     for (qint32 round = 1450; round <= 1478; ++round)
         season.append(round);
-    HistoryDownload download = quickDownload();
-    const HistoryDownload::Summary summary = download.Run(season);
+    const HistoryDownload::Summary summary = quickRun(season);
     QCOMPARE(summary.downloaded, 28);
     QCOMPARE(summary.Failed, 1);   // 1477
     QCOMPARE(summary.Unpublished, 0);
@@ -158,8 +188,7 @@ void TestHistoryDownload::theStandInSiteHasASeason()
 
 void TestHistoryDownload::nothingToDownload()
 {
-    HistoryDownload download = quickDownload();
-    QCOMPARE(download.Run({}).downloaded, 0);
+    QCOMPARE(quickRun({}).downloaded, 0);
     QCOMPARE(boxLines(m_bed->ui), QStringList{boxLine(Ui::Icon::Information, QStringLiteral(" くじ結果"),
                                                        QStringLiteral("くじ結果のない開催回はありません。"))});
     QCOMPARE(m_bed->site.requests(), 0);
@@ -171,8 +200,7 @@ void TestHistoryDownload::aDamagedResultFileIsReplacedWithoutABox()
     m_bed->app.writeFile(resultFile(1478),
                          TestFiles::fixture(QStringLiteral("official/damaged/SysData/BIG_Result/big_result_1478.xml")));
     QVERIFY(!HistoryResults::hasReadableFile(1478));
-    HistoryDownload download = quickDownload();
-    QCOMPARE(download.Run({1478}).downloaded, 1);
+    QCOMPARE(quickRun({1478}).downloaded, 1);
     QVERIFY(HistoryResults::hasReadableFile(1478));
     QVERIFY(m_bed->app.exists(resultFile(1478) + QStringLiteral(".broken")));
     QCOMPARE(m_bed->ui.boxes().size(), 1);

@@ -125,7 +125,7 @@ SaveCase updatedTeamNames(const TestAppFolder &app)
     return {QStringLiteral("SysData/TeamName2.dat"), app.readFile(QStringLiteral("SysData/TeamName2.dat")), [] {
                 const OfficialSite site;
                 site.pointUpdateHere();
-                return TeamNameUpdate().downloadTeamName2(false);
+                return downloadTeamName2(false);
             }};
 }
 
