@@ -6,7 +6,6 @@
 
 #include "lottery/SingleCode.h"
 #include "singles/SinglesCsvFile.h"
-#include "support/EventPacer.h"
 #include "support/Ui.h"
 
 #include <QCoreApplication>
@@ -40,22 +39,9 @@ public:
         return Answer::No;
     }
     void setBusy(bool) override {}
-    void processEvents() override
-    {
-        ++offers;
-        if (!m_pacer.due())
-            return;
-        ++events;
-        QCoreApplication::processEvents();
-    }
     void setProgressValue(qint32) override { ++values; }
 
-    long offers = 0;
-    long events = 0;
     long values = 0;
-
-private:
-    EventPacer m_pacer;
 };
 
 // Wall and processor time (user and system, of this process or of the
@@ -153,7 +139,7 @@ int main(int argc, char **argv)
         timeCommand(wc, QStringLiteral("wc -l '%1' > /dev/null").arg(file));
         timeRun(read, load);
     }
-    const long offers = ui.offers / rounds, events = ui.events / rounds, values = ui.values / rounds;
+    const long values = ui.values / rounds;
     const bool complete = count == SingleCode::CodeCount && std::is_sorted(loaded.begin(), loaded.end());
 
     // The same with no progress window at all (the fallback port).
@@ -165,14 +151,12 @@ int main(int argc, char **argv)
 
     std::printf("every single: %d lines, list %.1f MB, file %.1f MB; best of %d rounds\n", SingleCode::CodeCount,
                 listMb, double(QFileInfo(file).size()) / 1e6, rounds);
-    std::printf("progress window on (values every 1,001 lines, pending events at most every %lld ms):\n",
-                (long long)EventPacer::IntervalMs);
+    std::printf("progress window on (values every 1,001 lines):\n");
     compare("CsvSave", save, "cat > file", cat);
     compare("CsvSave", save, "cat > file; sync file", catSync);
     compare("CsvLoad", read, "wc -l", wc);
-    std::printf("  per save and load together: %ld progress values, %ld offers and %ld runs of pending events; "
-                "loaded list %s\n",
-                values, offers, events, complete ? "complete" : "WRONG");
+    std::printf("  per save and load together: %ld progress values; loaded list %s\n", values,
+                complete ? "complete" : "WRONG");
     std::printf("fallback port (no window):\n");
     compare("CsvSave", quietSave, "cat > file", cat);
     compare("CsvLoad", quietRead, "wc -l", wc);

@@ -38,7 +38,6 @@ public:
         return Answer::Ok;
     }
     void setBusy(bool) override {}
-    void processEvents() override {}
     QString lastText;
 };
 

@@ -48,7 +48,6 @@ public:
         return firstButton(buttons);
     }
     void setBusy(bool busy) override { m_window.setBusy(busy); }
-    void processEvents() override { m_window.processEvents(); }
     void showProgress(const QString &message) override { m_window.showProgress(message); }
     void setProgressMessage(const QString &message) override { m_window.setProgressMessage(message); }
     void setProgressMax(qint32 max) override { m_window.setProgressMax(max); }
@@ -56,6 +55,10 @@ public:
     void closeProgress() override { m_window.closeProgress(); }
     void setProgressStoppable(bool stoppable) override { m_window.setProgressStoppable(stoppable); }
     bool progressStopRequested() const override { return m_window.progressStopRequested(); }
+    void setProgressStopAction(std::function<void()> action) override
+    {
+        m_window.setProgressStopAction(std::move(action));
+    }
 
 private:
     QtUi &m_window;

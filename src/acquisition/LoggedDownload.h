@@ -29,6 +29,9 @@ public:
     static constexpr qint64 MaxBodyBytes = 4 * 1024 * 1024;
 
     LoggedDownload();
+
+    // Failures say nothing (work that tells its troubles in its own way).
+    void setQuiet(bool quiet) { m_err.setQuiet(quiet); }
     // A transfer still running is let go: it tells nothing more.
     ~LoggedDownload();
     LoggedDownload(const LoggedDownload &) = delete;

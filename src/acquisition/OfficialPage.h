@@ -17,6 +17,13 @@ class OfficialPage
 public:
     // True when the last page did not show the round (or said it cannot).
     bool Unpublished() const { return m_unpublished; }
+    // Failures say nothing (work that tells its troubles in its own way).
+    void setQuiet(bool quiet)
+    {
+        m_err.setQuiet(quiet);
+        m_toto.setQuiet(quiet);
+        m_html.setQuiet(quiet);
+    }
 
     // Adds a line to the connection log (nothing while progressOpen is False).
     void addLogLine(const QString &line) const { m_html.addLogLine(line); }

@@ -36,6 +36,8 @@ public:
 
     // The client underneath, for its time-outs.
     LoggedDownload &winInet() { return m_inet; }
+    // Failures say nothing (work that tells its troubles in its own way).
+    void setQuiet(bool quiet) { m_inet.setQuiet(quiet); }
 
 private:
     void clear();

@@ -12,6 +12,9 @@
 class PageValues
 {
 public:
+    // Failures say nothing (work that tells its troubles in its own way).
+    void setQuiet(bool quiet) { m_err.setQuiet(quiet); }
+
     // 第1234回… gives 1234. False, round unchanged, without "第" first or
     // without "回"; a run-time failure when what stands between is no number.
     bool parseRoundNumber(const QString &line, qint32 &roundNumber) const;

@@ -25,6 +25,14 @@ public:
 
     static bool isResultValid(const ResultData &result);
 
+    // The round file and the page say nothing of their failures either.
+    void setQuiet(bool quiet)
+    {
+        RoundWorkflow::setQuiet(quiet);
+        m_xml.setQuiet(quiet);
+        m_html.setQuiet(quiet);
+    }
+
 private:
     void download(qint32 roundNumber, const QString &group, ResultData &result, Completion finish);
 

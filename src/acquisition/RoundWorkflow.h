@@ -28,6 +28,9 @@ public:
 
     // Whether a download shows the connection log; set before it starts.
     bool progressOpen() const { return m_progressOpen; }
+    // Failures of reading, downloading and keeping a round say nothing (the
+    // bulk download tells each round's end in its summary).
+    void setQuiet(bool quiet) { m_err.setQuiet(quiet); }
     void setProgressOpen(bool open) { m_progressOpen = open; }
 
     // Tells the user why the last get operation returned False: nothing after

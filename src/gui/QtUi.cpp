@@ -83,12 +83,9 @@ void QtUi::setBusy(bool busy)
         QApplication::restoreOverrideCursor();
 }
 
-void QtUi::processEvents()
+void QtUi::paintPending()
 {
-    // Serving the window every 1,001 singles would cost more than the work
-    // itself on long lists: at most every EventPacer interval.
-    if (m_eventPacer.due())
-        QApplication::processEvents();
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 QtUi::QtUi() = default;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "support/EventPacer.h"
 #include "support/Ui.h"
 
 #include <QPointer>
@@ -29,7 +28,7 @@ public:
     Answer showQuestion(Icon icon, const QString &title, const QString &text, Buttons buttons,
                         Answer preselected) override;
     void setBusy(bool busy) override;
-    void processEvents() override;
+    void paintPending() override;
     void showConnectionLog() override;
     void addConnectionLogLine(const QString &line) override;
     void appendConnectionLogText(const QString &text) override;
@@ -56,6 +55,5 @@ private:
     QPointer<QWidget> m_mainWindow;
     QPointer<ProgressWindow> m_progress;
     std::function<void()> m_progressStopAction;
-    EventPacer m_eventPacer;
     std::unique_ptr<TransferInputHold> m_transferHold;
 };

@@ -26,7 +26,7 @@ std::unique_ptr<MainWindow> showMainWindow()
     splash.copyrightLabel()->setText(AppInfo::legalNotice());
     splash.show();
     splash.repaint();
-    Ui::instance().processEvents();
+    Ui::instance().paintPending();
 
     auto window = std::make_unique<MainWindow>();
     window->show();

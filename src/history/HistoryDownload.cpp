@@ -3,7 +3,6 @@
 #include "acquisition/ResultWorkflow.h"
 #include "acquisition/LoggedDownload.h"
 #include "history/HistoryResults.h"
-#include "support/HeldMessages.h"
 #include "support/Ui.h"
 #include "support/ProgressScope.h"
 
@@ -45,10 +44,20 @@ void HistoryDownload::Run(const QList<qint32> &rounds, Completion done)
     m_busy = std::make_unique<BusyPointer>();
     m_progress = std::make_unique<ProgressScope>(QStringLiteral("くじ結果のダウンロード中"), qint32(rounds.size()));
     m_progress->allowStop();
+    // 中止 during the pause between two rounds ends the run at once.
+    m_progress->setStopAction([this] {
+        if (m_pause.isActive()) {
+            m_pause.stop();
+            downloadNext();
+        }
+    });
     m_workflow = std::make_unique<ResultWorkflow>();
     m_workflow->initialize();
-    // The progress window tells which round is fetched; no log window per round.
+    // The progress window tells which round is fetched; no log window per
+    // round, and no box about a damaged old file or a failed save, which
+    // would stop the run: how a round went is told by its file.
     m_workflow->setProgressOpen(false);
+    m_workflow->setQuiet(true);
     downloadNext();
 }
 
@@ -76,9 +85,6 @@ void HistoryDownload::downloadNext()
     const qint32 round = m_rounds[m_next];
     m_progress->setMessage(u'第' + QString::number(round) + QStringLiteral("回 くじ結果をダウンロード中"));
     m_progress->setValue(qint32(m_next));
-    // A box about a damaged old file or a failed save would stop the run;
-    // how the round went is told by its file.
-    m_quiet = std::make_unique<HeldMessages>();
     m_workflow->getResult(round, QString(), ResultWorkflow::FromFile | ResultWorkflow::FromSite, false,
                           [this, round](bool valid) { countRound(round, valid); });
 }
@@ -86,7 +92,6 @@ void HistoryDownload::downloadNext()
 void HistoryDownload::countRound(qint32 round, bool valid)
 {
     const bool kept = valid && HistoryResults::hasReadableFile(round);
-    m_quiet.reset();
     const bool unpublished = m_workflow->Unpublished();
     if (kept)
         ++m_summary.downloaded;
@@ -109,6 +114,8 @@ void HistoryDownload::countRound(qint32 round, bool valid)
 // The progress window closes before the box tells how it went.
 void HistoryDownload::end()
 {
+    m_pause.stop();
+    m_progress->setStopAction({});
     m_progress.reset();
     m_busy.reset();
     tell();

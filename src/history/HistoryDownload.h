@@ -9,7 +9,6 @@
 #include <memory>
 
 class BusyPointer;
-class HeldMessages;
 class ProgressScope;
 class ResultWorkflow;
 
@@ -66,6 +65,5 @@ private:
     Completion m_done;
     std::unique_ptr<BusyPointer> m_busy;
     std::unique_ptr<ProgressScope> m_progress;
-    std::unique_ptr<HeldMessages> m_quiet;
     std::unique_ptr<ResultWorkflow> m_workflow;
 };

@@ -39,6 +39,11 @@ void ProgressScope::allowStop()
     Ui::instance().setProgressStoppable(true);
 }
 
+void ProgressScope::setStopAction(std::function<void()> action)
+{
+    Ui::instance().setProgressStopAction(std::move(action));
+}
+
 bool ProgressScope::stopRequested() const
 {
     return Ui::instance().progressStopRequested();

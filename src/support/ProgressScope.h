@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 // The progress window of a long operation for as long as this object lives:
 // shown over the main window with its first message when created, updated at
 // once by every change, closed when destroyed. Drawn by the installed Ui port.
@@ -23,6 +25,8 @@ public:
     // Shows the "中止" button; stopRequested() tells whether it was pressed.
     void allowStop();
     bool stopRequested() const;
+    // What pressing "中止" does at once, besides being remembered.
+    void setStopAction(std::function<void()> action);
 
 private:
     qint32 m_max = 0;

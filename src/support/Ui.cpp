@@ -13,7 +13,6 @@ public:
         return buttons == Buttons::Ok ? Answer::Ok : buttons == Buttons::YesNo ? Answer::No : Answer::Cancel;
     }
     void setBusy(bool) override {}
-    void processEvents() override {}
 };
 
 LoggingUi s_fallback;

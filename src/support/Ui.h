@@ -5,7 +5,7 @@
 #include <functional>
 
 // The port through which the logic talks to the user: message boxes, Yes/No
-// questions, the busy pointer and letting pending window events run. The
+// questions, the busy pointer, the progress window and the connection log. The
 // program installs the Qt implementation at start-up; tests install a
 // recording one. Without any installed port, boxes are written to the debug
 // log and questions are answered No, so nothing is ever done unasked.
@@ -28,10 +28,9 @@ public:
         return showMessage(icon, title, text, buttons);
     }
     virtual void setBusy(bool busy) = 0;
-    // Lets pending window events run. Long work offers this every so many
-    // items; a port with a window may pass over offers that come closer
-    // together than it needs.
-    virtual void processEvents() = 0;
+    // Lets the window system show a window just shown (the splash) before
+    // the long start-up work that follows; nothing else runs meanwhile.
+    virtual void paintPending() {}
 
     // The connection log of downloads: one window per process, shown
     // non-modal over the main window while a transfer runs. Without a window

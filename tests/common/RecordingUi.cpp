@@ -40,11 +40,11 @@ void RecordingUi::setBusy(bool busy)
     ++m_busyChanges;
 }
 
-void RecordingUi::processEvents()
+void RecordingUi::paintPending()
 {
-    ++m_processEventsCalls;
-    if (onProcessEvents)
-        onProcessEvents();
+    ++m_paintPendingCalls;
+    if (onPaintPending)
+        onPaintPending();
 }
 
 void RecordingUi::showConnectionLog()

@@ -32,7 +32,7 @@ public:
     Answer showQuestion(Icon icon, const QString &title, const QString &text, Buttons buttons,
                         Answer preselected) override;
     void setBusy(bool busy) override;
-    void processEvents() override;
+    void paintPending() override;
     void showConnectionLog() override;
     void addConnectionLogLine(const QString &line) override;
     void appendConnectionLogText(const QString &text) override;
@@ -54,7 +54,7 @@ public:
     void clear() { m_boxes.clear(); }
     bool busy() const { return m_busyCount > 0; }
     int busyChanges() const { return m_busyChanges; }
-    int processEventsCalls() const { return m_processEventsCalls; }
+    int paintPendingCalls() const { return m_paintPendingCalls; }
 
     // The connection log: whether its window is shown, the lines it shows
     // now, the lines of every window closed so far (oldest first), and how
@@ -77,21 +77,28 @@ public:
     // The "中止" button of the progress window: whether it is offered, and
     // pressing it (as a user would while the work runs).
     bool progressStoppable() const { return m_progressStoppable; }
-    void pressProgressStop() { m_progressStopRequested = m_progressStoppable; }
+    void pressProgressStop()
+    {
+        m_progressStopRequested = m_progressStoppable;
+        if (m_progressStopRequested && m_progressStopAction)
+            m_progressStopAction();
+    }
+    void setProgressStopAction(std::function<void()> action) override { m_progressStopAction = std::move(action); }
 
     // The addresses opened in the browser or mail program, in order.
     const QStringList &openedAddresses() const { return m_openedAddresses; }
 
-    // Called whenever the logic lets pending events run: lets a test look at
-    // what is on screen at that moment.
-    std::function<void()> onProcessEvents;
+    // Called whenever start-up lets a window just shown be painted: lets a
+    // test look at what is on screen at that moment.
+    std::function<void()> onPaintPending;
 
 private:
     QList<Box> m_boxes;
     QQueue<Answer> m_answers;
     int m_busyCount = 0;
     int m_busyChanges = 0;
-    int m_processEventsCalls = 0;
+    int m_paintPendingCalls = 0;
+    std::function<void()> m_progressStopAction;
     bool m_logShown = false;
     QStringList m_logLines;
     QList<QStringList> m_closedLogs;

@@ -136,7 +136,6 @@ void TestResultPages::progressWindow()
     QCOMPARE(page.result.singleCount(), count);
     QCOMPARE(page.result.singleCountText(), Format::grouped(count));
     QVERIFY(!page.result.needsDecoding(codes, 1));
-    QCOMPARE(ui.processEventsCalls(), 0);
     QVERIFY(ui.boxes().isEmpty());
 }
 

@@ -57,7 +57,7 @@ void TestStartup::completeSysDataShowsTheMainWindow()
     QCOMPARE(app.readFile(QStringLiteral("SysData/bigSettings.ini")),
              TestFiles::fixture(QStringLiteral("settings/bigSettings_default.ini")));
     QVERIFY(ui.boxes().isEmpty());
-    QVERIFY(ui.processEventsCalls() > 0);   // the splash got painted before the main window
+    QVERIFY(ui.paintPendingCalls() > 0);   // the splash got painted before the main window
 }
 
 void TestStartup::splashShowsTheLegalNotice()
@@ -65,7 +65,7 @@ void TestStartup::splashShowsTheLegalNotice()
     TestAppFolder app(TestAppFolder::SysData::Shipped);
     RecordingUi ui;
     QStringList seenWhileLoading;
-    ui.onProcessEvents = [&seenWhileLoading] {
+    ui.onPaintPending = [&seenWhileLoading] {
         for (QWidget *widget : visibleWindows()) {
             seenWhileLoading.append(widget->objectName());
             if (const auto *label = widget->findChild<QLabel *>(QStringLiteral("lblCopyright")))

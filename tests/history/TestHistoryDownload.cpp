@@ -49,6 +49,7 @@ private Q_SLOTS:
     void serverThatStopsAnsweringHalfWay();
     void deadServerFromTheStart();
     void stopEndsAfterTheCurrentRound();
+    void stopDuringThePauseEndsAtOnce();
     void aSecondBetweenTwoRequests();
     void windowThreadRunsOnDuringThePause();
     void theStandInSiteHasASeason();
@@ -140,6 +141,26 @@ void TestHistoryDownload::stopEndsAfterTheCurrentRound()
     QVERIFY(HistoryResults::hasReadableFile(1476));
     QCOMPARE(m_bed->ui.boxes().size(), 1);
     QVERIFY(m_bed->ui.boxes()[0].text.startsWith(QStringLiteral("くじ結果の一括ダウンロードを中止しました。")));
+}
+
+// 中止 while the run waits between two rounds: it ends then, not when the
+// pause would have ended (an hour here).
+void TestHistoryDownload::stopDuringThePauseEndsAtOnce()
+{
+    HistoryDownload download;
+    download.setInterval(3600 * 1000);
+    QTimer user;
+    user.setInterval(1);
+    connect(&user, &QTimer::timeout, this, [this] {
+        if (m_bed->ui.progressStoppable() && m_bed->ui.progressValues().contains(1))
+            m_bed->ui.pressProgressStop();
+    });
+    user.start();
+    QVERIFY(awaitDone([&](Completion done) { download.Run({1476, 1478}, std::move(done)); }, 60000));
+    QVERIFY(download.summary().Stopped);
+    QCOMPARE(download.summary().downloaded, 1);
+    QCOMPARE(m_bed->site.requests(), 1);
+    QVERIFY(!m_bed->ui.progressShown());
 }
 
 void TestHistoryDownload::aSecondBetweenTwoRequests()

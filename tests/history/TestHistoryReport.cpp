@@ -295,7 +295,6 @@ void TestHistoryReport::manyFilesShowOneProgressWindow()
     QCOMPARE(job.values(), (QList<qint64>{0, 1, 2}));
     QVERIFY(job.checks() >= 10);
     QCOMPARE(m_ui.progressShows(), 0);
-    QCOMPARE(m_ui.processEventsCalls(), 0);
     // 中止 in the middle of a file.
     RecordingJob stopped(4);
     QVERIFY_THROWS_EXCEPTION(JobStopped, HistoryReport::build(files, stopped));

@@ -323,7 +323,6 @@ void TestSinglesCsvFile::loadProgress()
     QCOMPARE(ui.progressMessages(), (QStringList{"CSVデータ数の取得中", "CSVファイルの読込中"}));
     QCOMPARE(ui.progressMax(), 2500);
     QCOMPARE(ui.progressValues(), (QList<qint32>{0, 0, 1001, 2002, 2500}));
-    QCOMPARE(ui.processEventsCalls(), 0);
     QCOMPARE(ui.progressShows(), 1);
     QCOMPARE(ui.progressCloses(), 1);
     QVERIFY(!ui.busy());
@@ -347,7 +346,6 @@ void TestSinglesCsvFile::saveProgress()
     QCOMPARE(ui.progressMessages(), QStringList{"CSVファイルに保存中"});
     QCOMPARE(ui.progressMax(), 2499);
     QCOMPARE(ui.progressValues(), (QList<qint32>{0, 1000, 2001, 2499}));
-    QCOMPARE(ui.processEventsCalls(), 0);
 
     // 中止 during a save leaves the old file byte for byte, and nothing beside it.
     const QByteArray before = app.readFile(QStringLiteral("UserData/QUDO/A-512.csv"));
