@@ -37,6 +37,9 @@ double median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
+// The document whose jobs a run waits for (none for the plain load).
+MainDocument *runningDocument = nullptr;
+
 std::vector<double> timeRuns(int runs, const std::function<void()> &prepareRun, const std::function<void()> &run)
 {
     std::vector<double> milliseconds;
@@ -45,6 +48,8 @@ std::vector<double> timeRuns(int runs, const std::function<void()> &prepareRun, 
         QElapsedTimer timer;
         timer.start();
         run();
+        while (runningDocument && runningDocument->busy())
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents);
         QApplication::processEvents();   // the pages show what changed
         milliseconds.push_back(double(timer.nsecsElapsed()) / 1e6);
     }
@@ -86,6 +91,7 @@ int main(int argc, char *argv[])
         SinglesCsvFile().csvLoad(path, count, singles);
     });
     MainDocument &document = window->document();
+    runningDocument = &document;
     MainCommands &commands = window->commands().commands();
     const std::vector<double> open = timeRuns(runs, [&] { document.selectPage(MainDocument::PageHome); },
                                               [&] { commands.openPath(path); });

@@ -90,7 +90,13 @@ public:
         m_timer.setInterval(1);
         QObject::connect(&m_timer, &QTimer::timeout, [this] { tick(); });
         m_clock.start();
-        m_timer.start();
+    }
+    void setRunning(bool running)
+    {
+        if (running)
+            m_timer.start();
+        else
+            m_timer.stop();
     }
     void reset()
     {
@@ -120,27 +126,35 @@ struct Figures
 };
 
 // The command, then the window's loop until the document is idle again and
-// what changed is shown.
+// what changed is shown. The gaps come from runs with the probe ticking; the
+// total from runs without it, since a timer that wakes the window's thread
+// every millisecond takes time from the work on a machine with few cores.
 Figures measure(Probe &probe, MainDocument &document, const std::function<void()> &prepareRun,
                 const std::function<void()> &command, int runs)
 {
-    std::vector<double> gaps;
-    std::vector<double> totals;
-    for (int run = 0; run < runs; ++run) {
-        prepareRun();
+    const auto idle = [&] {
         while (document.busy())
             QApplication::processEvents(QEventLoop::WaitForMoreEvents);
         QApplication::processEvents();
+    };
+    std::vector<double> gaps;
+    std::vector<double> totals;
+    for (int run = 0; run < 2 * runs; ++run) {
+        const bool probed = run % 2 == 0;
+        prepareRun();
+        idle();
+        probe.setRunning(probed);
         QElapsedTimer timer;
         timer.start();
         probe.reset();
         command();
-        while (document.busy())
-            QApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        QApplication::processEvents();
-        totals.push_back(double(timer.nsecsElapsed()) / 1e6);
-        gaps.push_back(probe.longestMs());
+        idle();
+        if (probed)
+            gaps.push_back(probe.longestMs());
+        else
+            totals.push_back(double(timer.nsecsElapsed()) / 1e6);
     }
+    probe.setRunning(false);
     std::sort(gaps.begin(), gaps.end());
     std::sort(totals.begin(), totals.end());
     return {gaps[gaps.size() / 2], totals[totals.size() / 2]};
@@ -191,7 +205,8 @@ int main(int argc, char *argv[])
     const auto wholeSpace = [&] { document.replaceSingles(space); };
 
     std::printf("the main window answering while it works on the whole space (4,782,969 singles),\n"
-                "median of %d runs (offscreen; a probe timer asks for a tick every 1 ms; goal: gaps <= 50 ms)\n",
+                "median of %d runs (offscreen; the gap: a probe timer asks for a tick every 1 ms, goal 50 ms;\n"
+                "the total: from the command until its result is shown, in runs without the probe)\n",
                 runs);
     print("開く of the whole-space CSV", measure(probe, document, [&] { document.selectPage(MainDocument::PageHome); },
                                                  [&] { commands.openPath(path); }, runs));

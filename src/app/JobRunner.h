@@ -26,7 +26,7 @@ struct JobEnd
 // function of what it was given, runs on a thread of its own and must not
 // touch the window or the program's shared state; its result is handed to
 // `apply` on the window's thread, in one step, when it ends. The window's
-// thread looks at the job at the pace of a screen (LookInterval), so that the
+// thread looks at the job every LookInterval, a few times a frame, so that the
 // job's thread never calls into Qt: what passes through Qt's event queue
 // crosses a lock ThreadSanitizer cannot see, and the runner is tested under
 // it. While a job runs the window's loop goes on, so the window repaints and
@@ -37,7 +37,7 @@ class JobRunner : public QObject
     Q_OBJECT
 
 public:
-    static constexpr int LookInterval = 15; // ms
+    static constexpr int LookInterval = 5; // ms
 
     explicit JobRunner(QObject *parent = nullptr);
     // Stops a running job and waits for its thread: nothing outlives the runner.

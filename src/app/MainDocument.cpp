@@ -112,9 +112,12 @@ void MainDocument::gradeList()
 
 void MainDocument::startGrading(const QList<qint32> &singles, quint64 generation)
 {
+    auto room = std::make_shared<ResultGrader>(m_resultEvaluation.takeRoom());
     m_resultEvaluation.showUngraded(true);
     m_jobs.start<ResultGrader>(
-        [singles](JobControl &control) { return CheckPageController::decodedSingles(spanOf(singles), control); },
+        [singles, room](JobControl &control) {
+            return CheckPageController::decodedSingles(spanOf(singles), control, std::move(*room));
+        },
         [this, generation](const JobEnd &end, ResultGrader decoded) {
             CheckPageController &page = m_resultEvaluation;
             if (end.kind == JobEnd::Failed)

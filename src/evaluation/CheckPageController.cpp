@@ -298,14 +298,15 @@ void CheckPageController::setSingle(qint32 singleCount, std::span<const qint32> 
     showDecoded();
 }
 
-ResultGrader CheckPageController::decodedSingles(std::span<const qint32> codes, JobControl &control)
+ResultGrader CheckPageController::decodedSingles(std::span<const qint32> codes, JobControl &control,
+                                                ResultGrader room)
 {
     const qint32 count = qint32(codes.size());
     const bool showsProgress = count > ProgressThreshold;
     const QString message = QStringLiteral("シングル構成の解析中");
     if (showsProgress)
         control.setProgress(0, count - 1, message);
-    ResultGrader grader;
+    ResultGrader grader = std::move(room);
     grader.resize(count);
     for (qint32 from = 0; from < count; from += DecodeStep) {
         control.checkStop();
@@ -315,6 +316,14 @@ ResultGrader CheckPageController::decodedSingles(std::span<const qint32> codes, 
             control.setProgress(to - 1, count - 1, message);
     }
     return grader;
+}
+
+ResultGrader CheckPageController::takeRoom()
+{
+    ResultGrader room = std::move(m_grader);
+    m_grader = ResultGrader();
+    room.clear();
+    return room;
 }
 
 bool CheckPageController::needsDecoding(std::span<const qint32> singles, quint64 generation) const

@@ -94,7 +94,12 @@ public:
     bool needsDecoding(std::span<const qint32> singles, quint64 generation) const;
     // A function of the codes alone: runs on any thread; 中止 throws
     // JobStopped, a code that stands for no single RuntimeError.
-    static ResultGrader decodedSingles(std::span<const qint32> codes, JobControl &control);
+    // room: a grader whose room is used again (takeRoom).
+    static ResultGrader decodedSingles(std::span<const qint32> codes, JobControl &control,
+                                       ResultGrader room = {});
+    // The room of the singles shown now, for the next list's decoding; the
+    // page shows no singles meanwhile (showUngraded).
+    ResultGrader takeRoom();
     void adoptDecoded(ResultGrader decoded, quint64 generation);
     // The box of a decoding that threw; the page shows no singles.
     void decodingFailed(std::exception_ptr failure);

@@ -5,6 +5,7 @@
 #include "support/LargeTableAllocator.h"
 #include "support/RuntimeError.h"
 
+#include <algorithm>
 #include <numeric>
 
 void SingleSorter::setVoteData(const VoteData &vote)
@@ -58,16 +59,19 @@ void SingleSorter::sortByCount(const QString &procedure, std::span<qint32> singl
     std::vector<qint32> keys(singles.size());
     MatchMarks marks{};
     bool badCode = false;
-    for (size_t i = 0; i < singles.size(); ++i) {
-        if (m_control && i % KeysBetweenChecks == 0)
+    for (size_t from = 0; from < singles.size(); from += KeysBetweenChecks) {
+        if (m_control)
             m_control->checkStop();
-        // A code that stands for no single gets the key 0, reported once below.
-        if (singles[i] < 0 || singles[i] > SingleCode::MaxCode) {
-            badCode = true;
-            continue;
+        const size_t to = std::min(singles.size(), from + KeysBetweenChecks);
+        for (size_t i = from; i < to; ++i) {
+            // A code that stands for no single gets the key 0, reported once below.
+            if (singles[i] < 0 || singles[i] > SingleCode::MaxCode) {
+                badCode = true;
+                continue;
+            }
+            m_number.codeToInts(singles[i], marks);
+            keys[i] = key(marks);
         }
-        m_number.codeToInts(singles[i], marks);
-        keys[i] = key(marks);
     }
     if (badCode)
         m_badCodes = procedure;

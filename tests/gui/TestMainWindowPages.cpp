@@ -1,4 +1,5 @@
 #include "MainWindowFixture.h"
+#include "gui/QtUi.h"
 #include "common/JobWait.h"
 #include "gui/SingleSheetView.h"
 #include "gui/MainWindow.h"
@@ -13,6 +14,7 @@
 #include <QMenu>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 
 // The singles and check pages in the real main window, offscreen.
@@ -28,6 +30,7 @@ private Q_SLOTS:
     void editMenuRulesWithoutVoteData();
     void gradeSortButtonWorksAfterTheSortPopUp();
     void sheetClicksDuringALoadAreRefused();
+    void stopDuringOpenKeepsTheListAndTitle();
     void fileMenuOpensAndSavesThroughTheDialogs();
 };
 
@@ -241,6 +244,44 @@ void TestMainWindowPages::fileMenuOpensAndSavesThroughTheDialogs()
     QVERIFY(fixture.dialogs.asked.last().endsWith(QStringLiteral("A-1478.csv")));
     QCOMPARE(fixture.app.readFile(QStringLiteral("UserData/QUDO/copy.csv")), csvOf(3));
     QCOMPARE(window->windowTitle(), QStringLiteral(" Quorvel  QUDO - [copy.csv]"));
+}
+
+// 中止 pressed on the progress window while 開く reads a file: the list and
+// the file of the title stay as they were.
+void TestMainWindowPages::stopDuringOpenKeepsTheListAndTitle()
+{
+    MainWindowFixture fixture({QStringLiteral("schedule")});
+    fixture.app.writeFile(QStringLiteral("UserData/QUDO/A-1478.csv"), csvOf(20000));
+    fixture.app.writeFile(QStringLiteral("UserData/QUDO/mine.csv"), csvOf(3));
+    fixture.dialogs.answer = fixture.app.filePath(QStringLiteral("UserData/QUDO/mine.csv"));
+    const auto window = fixture.openWindow();
+    window->action(QStringLiteral("mnuFile_Open"))->trigger();
+    QVERIFY(jobsEnded(window->document()));
+    const QString title = window->windowTitle();
+    const QList<qint32> list = window->document().singles();
+
+    QtUi windowUi;
+    windowUi.setMainWindow(window.get());
+    Ui::install(&windowUi);
+    const auto restore = qScopeGuard([&] { Ui::install(&fixture.ui); });
+    int presses = 0;
+    connect(&window->document().jobs(), &JobRunner::progressChanged, this, [&] {
+        auto *progress = window->findChild<QWidget *>(QStringLiteral("frmWaitDialog"));
+        auto *stop = progress ? progress->findChild<QPushButton *>(QStringLiteral("cmdStop")) : nullptr;
+        if (presses == 0 && stop && stop->isVisible() && stop->isEnabled()) {
+            ++presses;
+            QTest::mouseClick(stop, Qt::LeftButton);
+        }
+    });
+    fixture.dialogs.answer = fixture.app.filePath(QStringLiteral("UserData/QUDO/A-1478.csv"));
+    window->action(QStringLiteral("mnuFile_Open"))->trigger();
+    QVERIFY(jobsEnded(window->document()));
+
+    QCOMPARE(presses, 1);
+    QCOMPARE(window->document().singles(), list);
+    QCOMPARE(window->windowTitle(), title);
+    QVERIFY(title.endsWith(QStringLiteral("[mine.csv]")));
+    QVERIFY(!window->findChild<QWidget *>(QStringLiteral("frmWaitDialog"))->isVisible());
 }
 
 QTEST_MAIN(TestMainWindowPages)
