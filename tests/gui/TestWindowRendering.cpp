@@ -112,6 +112,11 @@ void TestWindowRendering::mainWindowPages()
     window->document().RevealAll();
     QApplication::processEvents();
     QVERIFY(window->grab().save(folder + QStringLiteral("/main_page2_all_%1dpi.png").arg(dpi)));
+    // A reading of the list stopped with 中止: the page says so, unclipped.
+    window->document().resultEvaluation().showUngraded(false);
+    QApplication::processEvents();
+    QVERIFY(window->grab().save(folder + QStringLiteral("/main_page2_ungraded_%1dpi.png").arg(dpi)));
+    QCOMPARE(clippedCaptions(*window).join(u'|'), QString());
     QVERIFY(fixture.ui.boxes().isEmpty());
 }
 
@@ -136,6 +141,7 @@ void TestWindowRendering::smallWindows()
     wait.setMessage(QStringLiteral("シングルを読み込んでいます"));
     wait.setMax(100);
     wait.setValue(40);
+    wait.setStoppable(true);
     const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/window-pictures");
     QDir().mkpath(folder);
     const std::pair<QWidget *, QString> windows[] = {{&about, QStringLiteral("about")},

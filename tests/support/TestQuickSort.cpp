@@ -1,3 +1,4 @@
+#include "common/RecordingJob.h"
 #include "common/RecordingUi.h"
 #include "support/QuickSort.h"
 
@@ -186,6 +187,8 @@ private Q_SLOTS:
     void valuesMoveWithTheirKeys();
     void emptyArrays();
     void shortIndexIsReported();
+    void stopLeavesTheSort_data();
+    void stopLeavesTheSort();
 };
 
 void TestQuickSort::longTies_data()
@@ -484,6 +487,61 @@ void TestQuickSort::shortIndexIsReported()
     QVERIFY(ui.boxes()[1].title.endsWith(QStringLiteral(" / clsQuickSort / CurrencyIndexSort")));
     QCOMPARE(sorted, moneyKeys);
     QCOMPARE(values, std::vector<qint32>{7});
+}
+
+void TestQuickSort::stopLeavesTheSort_data()
+{
+    QTest::addColumn<bool>("money");
+    QTest::addColumn<int>("checks");
+    // Two million money keys sort on two threads, which both look at 中止.
+    QTest::newRow("money, two threads, at once") << true << 0;
+    QTest::newRow("money, two threads, later") << true << 20;
+    QTest::newRow("long keys, at once") << false << 0;
+    QTest::newRow("long keys, later") << false << 20;
+}
+
+// A sort run as a job leaves at a look at 中止 with JobStopped, without a
+// box; every value is still in the array once, and without 中止 the same
+// sort runs to its end.
+void TestQuickSort::stopLeavesTheSort()
+{
+    QFETCH(bool, money);
+    QFETCH(int, checks);
+    RecordingUi ui;
+    constexpr qsizetype Count = 2000000;
+    QRandomGenerator random(1478);
+    std::vector<qint32> values(Count);
+    std::iota(values.begin(), values.end(), 0);
+    std::vector<Money> amounts(Count);
+    std::vector<qint32> keys(Count);
+    for (qsizetype i = 0; i < Count; ++i) {
+        keys[std::size_t(i)] = qint32(random.bounded(1000000));
+        amounts[std::size_t(i)] = Money::fromWhole(keys[std::size_t(i)]);
+    }
+    QuickSort sort;
+    RecordingJob stopped(checks);
+    sort.setJobControl(&stopped);
+    if (money)
+        QVERIFY_THROWS_EXCEPTION(JobStopped, sort.currencySort(amounts, values, true));
+    else
+        QVERIFY_THROWS_EXCEPTION(JobStopped, sort.longIndexSort(keys, values, true));
+    QVERIFY(stopped.checks() > checks);
+    QVERIFY(ui.boxes().isEmpty());
+    std::vector<qint32> seen = values;
+    std::sort(seen.begin(), seen.end());
+    for (qsizetype i = 0; i < Count; ++i)
+        QCOMPARE(seen[std::size_t(i)], qint32(i));
+
+    RecordingJob watched;
+    sort.setJobControl(&watched);
+    if (money) {
+        sort.currencySort(amounts, values, true);
+        QVERIFY(std::is_sorted(amounts.begin(), amounts.end()));
+    } else {
+        sort.longIndexSort(keys, values, true);
+        QVERIFY(std::is_sorted(keys.begin(), keys.end()));
+    }
+    QVERIFY(watched.checks() > 0);
 }
 
 QTEST_GUILESS_MAIN(TestQuickSort)
