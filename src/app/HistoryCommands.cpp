@@ -18,12 +18,13 @@ HistoryCommands::HistoryCommands(MainDocument &document, FileDialogs &dialogs, Q
     , m_document(document)
     , m_dialogs(dialogs)
 {
+    connect(&m_document, &MainDocument::busyChanged, this, [this] { Q_EMIT busyChanged(busy()); });
 }
 
 void HistoryCommands::setBusy(bool busy)
 {
     m_busy = busy;
-    Q_EMIT busyChanged(busy);
+    Q_EMIT busyChanged(this->busy());
 }
 
 QStringList HistoryCommands::folders() const
@@ -46,7 +47,7 @@ QString HistoryCommands::foldersText() const
 
 void HistoryCommands::refresh()
 {
-    if (m_busy || m_document.busy())
+    if (busy())
         return;
     rebuild();
 }
@@ -95,7 +96,7 @@ QList<qint32> HistoryCommands::roundsWithoutResult() const
 
 void HistoryCommands::downloadResults()
 {
-    if (m_busy || m_document.busy())
+    if (busy())
         return;
     setBusy(true);
     m_document.beginDownload();

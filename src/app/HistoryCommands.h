@@ -31,7 +31,8 @@ public:
     HistoryChart &chart() { return m_chart; }
     HistoryDownload &download() { return m_download; }
     const QList<HistoryRow> &rows() const { return m_rows; }
-    bool busy() const { return m_busy; }
+    // This window's work runs, or the main window's job or download.
+    bool busy() const { return m_busy || m_document.busy(); }
     // The folders looked at now, native.
     QStringList folders() const;
     // The folders as the window names them: below the program's folder

@@ -197,7 +197,9 @@ QString MainDocument::statusBarText() const
 std::array<bool, 3> MainDocument::officialDownloadEnabled() const
 {
     // A round file that exists but could not be read is replaced by a
-    // download, so its button stays usable.
+    // download, so its button stays usable; none while a job or a download runs.
+    if (busy())
+        return {false, false, false};
     const bool round = roundNumber() > 0 && !m_main.noGame();
     return {!m_main.checkScheduleFile() || (round && schedule().roundNumber <= 0),
             !m_main.checkVoteFile() || (round && vote().roundNumber <= 0),

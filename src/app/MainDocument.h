@@ -140,6 +140,8 @@ Q_SIGNALS:
     void titleChange(const QString &title);
     // The check page's reveal buttons must be refreshed.
     void resultButtonsChange();
+    // A job or a download began or ended: what the window offers follows,
+    // the download buttons among it (officialDownloadEnabled).
     void busyChanged(bool busy);
 
 private:

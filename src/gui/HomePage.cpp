@@ -63,6 +63,10 @@ HomePage::HomePage(MainDocument &document, const MainActions &actions, QWidget *
                                            QStringLiteral("cmdQuorvelDownload"), m_teamNameUpdateButton);
     right->addWidget(quorvel);
     connect(m_teamNameUpdateButton, &QPushButton::clicked, actions.updateTeamNames, &QAction::trigger);
+    // The buttons wait, as their commands do, while a job or a download runs.
+    QAction *update = actions.updateTeamNames;
+    connect(update, &QAction::changed, m_teamNameUpdateButton,
+            [this, update] { m_teamNameUpdateButton->setEnabled(update->isEnabled()); });
     right->addWidget(createTeamNameFrame(QStringLiteral("ユーザー定義"), QStringLiteral("cmdUser2"), m_user2Button));
     right->addWidget(createVersionFrame());
     right->addStretch();
@@ -79,6 +83,10 @@ HomePage::HomePage(MainDocument &document, const MainActions &actions, QWidget *
     layout->addStretch();
 
     connect(m_user2Button, &QPushButton::clicked, this, &HomePage::openTeamNameDialog);
+    connect(&m_document, &MainDocument::busyChanged, this, [this](bool busy) {
+        m_user2Button->setEnabled(!busy);
+        refreshDownloadButtons();
+    });
     connect(&m_document, &MainDocument::downloadStatesChange, this, &HomePage::refreshDownloadButtons);
     setTabOrder();
 }

@@ -162,6 +162,9 @@ void TestMainWindow::aJobLeavesThePagesAndStopsOnClose()
     QTRY_VERIFY(started);
     QVERIFY(!window->action(QStringLiteral("mnuFile_Open"))->isEnabled());
     QVERIFY(!window->action(QStringLiteral("mnuEdit_JSingleDel"))->isEnabled());
+    for (const char *name : {"cmdQuorvelDownload", "cmdUser2", "cmdOfficialDownload_0", "cmdOfficialDownload_1",
+                             "cmdOfficialDownload_2"})
+        QVERIFY2(!child<QPushButton>(*window, QString::fromLatin1(name))->isEnabled(), name);
     window->action(QStringLiteral("mnuView_Menu_2"))->trigger();
     QCOMPARE(window->document().currentPage(), int(MainDocument::PageCheck));
     window->action(QStringLiteral("mnuFile_End"))->trigger();
