@@ -16,6 +16,7 @@
 #include "support/JobControl.h"
 #include "support/Clipboard.h"
 
+#include <QFileInfo>
 #include <QUrl>
 
 #include <memory>
@@ -64,40 +65,64 @@ void MainCommands::open()
         openPath(path);
 }
 
+// The name as the user typed it when that file exists; ".csv" is added
+// only to a name without an extension that does not exist.
+QString MainCommands::pathToOpen(const QString &chosen)
+{
+    if (PathRules::fileExists(chosen) || !PathRules::getExtensionName(chosen).isEmpty())
+        return chosen;
+    return PathRules::extensionCheck(chosen, QStringLiteral("csv"));
+}
+
 void MainCommands::openPath(const QString &chosen, std::function<void()> opened)
 {
-    const QString path = PathRules::extensionCheck(chosen, QStringLiteral("csv"));
+    const QString path = pathToOpen(chosen);
+    auto report = std::make_shared<SinglesCsvFile::LoadReport>();
     m_document.jobs().start<CountedSingles>(
-        [path](JobControl &control) {
-            const std::vector<qint32> singles = SinglesCsvFile().loadJob(path, control);
+        [path, report](JobControl &control) {
+            const std::vector<qint32> singles = SinglesCsvFile().loadJob(path, control, report.get());
             return CountedSingles::of(QList<qint32>(singles.begin(), singles.end()));
         },
-        [this, path, opened = std::move(opened)](const JobEnd &end, const CountedSingles &singles) {
+        [this, path, report, opened = std::move(opened)](const JobEnd &end, const CountedSingles &singles) {
             if (end.kind == JobEnd::Stopped)
                 return;   // the list and its file stay as they were
-            showOpened(path, end, singles);
-            if (opened)
+            if (showOpened(path, end, singles, *report) && opened)
                 opened();
         });
 }
 
-// What 開く shows once the file is read: its list, round and name; a file
-// that could not be read leaves an empty list and no file name, so that
-// 上書き保存 never replaces it with an empty list.
-void MainCommands::showOpened(const QString &path, const JobEnd &end, const CountedSingles &singles)
+// What 開く shows once the file is read: its list, round and name, and what
+// it passed over. A file that could not be read, or that holds no single
+// though it has lines, leaves the list, its file name and the round as they
+// were, so that nothing the user had is lost and 上書き保存 never replaces
+// that file with an empty list.
+bool MainCommands::showOpened(const QString &path, const JobEnd &end, const CountedSingles &singles,
+                              const SinglesCsvFile::LoadReport &report)
 {
+    if (end.kind == JobEnd::Failed) {
+        SinglesCsvFile().reportLoadFailure(end.failure);
+        return false;
+    }
+    if (singles.codes.isEmpty() && report.skipped > 0) {
+        Ui::instance().showMessage(Ui::Icon::Warning, AppInfo::title(),
+                                   QStringLiteral("%1 にはシングルがありません（%2 行）")
+                                       .arg(PathRules::getFileName(path))
+                                       .arg(report.lines));
+        return false;
+    }
     MainDocument::CommandScope command(m_document);
     m_document.clearDocument();
-    const bool loaded = end.kind == JobEnd::Finished;
-    if (loaded)
-        m_document.replaceCounted(singles);
-    else
-        SinglesCsvFile().reportLoadFailure(end.failure);
+    m_document.replaceCounted(singles);
     if (const qint32 round = SinglesCsvFile::readRoundNumber(path); round > 0)
         m_document.roundSelection().setRoundNumber(round);
     m_document.selectPage(MainDocument::PageSingles);
-    if (loaded)
-        m_document.setCurrentFile(path);
+    m_document.setCurrentFile(path);
+    if (report.skipped > 0)
+        Ui::instance().showMessage(Ui::Icon::Information, AppInfo::title(),
+                                   QStringLiteral("シングルでない %1 行を読み飛ばしました（最初は %2 行目）")
+                                       .arg(report.skipped)
+                                       .arg(report.firstSkipped));
+    return true;
 }
 
 void MainCommands::save()
@@ -106,8 +131,20 @@ void MainCommands::save()
         return;
     if (m_document.currentFile().isEmpty())
         saveAs();
-    else
+    else if (mayEmpty(m_document.currentFile()))
         saveTo(m_document.currentFile());
+}
+
+// An empty list saved over a file that holds something empties it: asked
+// first, No preselected.
+bool MainCommands::mayEmpty(const QString &path) const
+{
+    if (!m_document.singles().isEmpty() || QFileInfo(PathRules::toNativePath(path)).size() == 0)
+        return true;
+    return Ui::instance().askYesNo(QStringLiteral("上書き保存"),
+                                   QStringLiteral("シングルがありません。\r\n%1 を空のファイルにしますか？")
+                                       .arg(PathRules::getFileName(path)),
+                                   Ui::Icon::Warning, Ui::Answer::No);
 }
 
 void MainCommands::saveAs()

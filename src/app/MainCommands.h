@@ -2,6 +2,7 @@
 
 #include "app/JobRunner.h"
 #include "singles/SingleListStore.h"
+#include "singles/SinglesCsvFile.h"
 #include "support/Completion.h"
 
 #include <QList>
@@ -27,7 +28,8 @@ public:
     void open();
     // What 開く does with the file the dialog gave: load it beside the
     // window, then select its round, show the singles page, make it the
-    // current file and run opened; 中止 leaves everything as it was.
+    // current file and run opened; 中止, a file that does not read and one
+    // without singles leave everything as it was.
     void openPath(const QString &path, std::function<void()> opened = {});
     void save();
     void saveAs();
@@ -58,7 +60,10 @@ public:
     static QString manualAddress();
 
 private:
-    void showOpened(const QString &path, const JobEnd &end, const CountedSingles &singles);
+    static QString pathToOpen(const QString &chosen);
+    bool showOpened(const QString &path, const JobEnd &end, const CountedSingles &singles,
+                    const SinglesCsvFile::LoadReport &report);
+    bool mayEmpty(const QString &path) const;
     void saveTo(const QString &path);
     void startListJob(const QString &message, std::function<QList<qint32>(QList<qint32>, JobControl &)> work,
                       std::function<void(const JobEnd &, const CountedSingles &)> apply);

@@ -113,7 +113,7 @@ bool SinglesCsvFile::csvLoad(const QString &fileName, qint32 &singleCount, std::
     }
 }
 
-std::vector<qint32> SinglesCsvFile::loadJob(const QString &fileName, JobControl &control) const
+std::vector<qint32> SinglesCsvFile::loadJob(const QString &fileName, JobControl &control, LoadReport *report) const
 {
     control.setProgress(0, 1, countMessage);
     qint64 lines = 0;
@@ -126,7 +126,8 @@ std::vector<qint32> SinglesCsvFile::loadJob(const QString &fileName, JobControl 
         [&](qint64 read) {
             control.checkStop();
             control.setProgress(read, lines, loadMessage);
-        });
+        },
+        report);
     control.checkStop();
     if (lines > 0)
         control.setProgress(lines, lines, loadMessage);
@@ -144,8 +145,9 @@ std::vector<qint32> SinglesCsvFile::readSingles(const QString &fileName, const L
 }
 
 std::vector<qint32> SinglesCsvFile::readSingles(const QString &fullPath, const LineStep &counted,
-                                             const LineStep &step) const
+                                             const LineStep &step, LoadReport *report) const
 {
+    LoadReport passedOver;
     const QString native = PathRules::toNativePath(fullPath);
     if (!QFileInfo(native).isFile())
         throw RuntimeError::fromNumber(RuntimeError::FileNotFound);
@@ -168,7 +170,7 @@ std::vector<qint32> SinglesCsvFile::readSingles(const QString &fullPath, const L
         // ending at the next progress step; any other line on its own.
         qint64 taken = readWrittenLines(reader, singles, ProgressStep - read % ProgressStep);
         if (taken == 0) {
-            if (!readLine(reader, singles))
+            if (!readLine(reader, singles, read + 1, passedOver))
                 break;
             taken = 1;
         }
@@ -176,6 +178,9 @@ std::vector<qint32> SinglesCsvFile::readSingles(const QString &fullPath, const L
         if (step && read % ProgressStep == 0)
             step(read);
     }
+    passedOver.lines = read;
+    if (report)
+        *report = passedOver;
     return singles;
 }
 
@@ -193,7 +198,19 @@ qint64 SinglesCsvFile::readWrittenLines(TextLineReader &reader, std::vector<qint
     return taken;
 }
 
-bool SinglesCsvFile::readLine(TextLineReader &reader, std::vector<qint32> &singles) const
+// A first line whose first field is no number names the columns.
+bool SinglesCsvFile::isHeader(std::string_view line)
+{
+    std::string_view first = line.substr(0, line.find(','));
+    while (!first.empty() && first.front() == ' ')
+        first.remove_prefix(1);
+    if (!first.empty() && (first.front() == '-' || first.front() == '+'))
+        first.remove_prefix(1);
+    return first.empty() || first.find_first_not_of("0123456789 ") != std::string_view::npos;
+}
+
+bool SinglesCsvFile::readLine(TextLineReader &reader, std::vector<qint32> &singles, qint64 lineNumber,
+                              LoadReport &report) const
 {
     qint32 code = 0;
     std::string_view line;
@@ -201,9 +218,19 @@ bool SinglesCsvFile::readLine(TextLineReader &reader, std::vector<qint32> &singl
     if (!reader.nextLine(line, overlong))
         return false;
     CsvLine::Marks marks{};
-    if (!overlong && CsvLine::read(line, marks)) {
+    bool single = false;
+    try {
+        single = !overlong && CsvLine::read(line, marks);
+    } catch (const RuntimeError &) {
+        if (lineNumber != 1 || !isHeader(line))
+            throw;
+    }
+    if (single) {
         m_number.bytesToCode(marks, code);
         singles.push_back(code);
+    } else if (overlong || line.find_first_not_of(" \t,") != std::string_view::npos) {
+        if (report.skipped++ == 0)
+            report.firstSkipped = lineNumber;
     }
     return true;
 }

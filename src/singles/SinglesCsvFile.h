@@ -29,10 +29,10 @@ public:
     // then untouched.
     bool csvSave(const QString &fileName, std::span<const qint32> singles);
     // Reads the file into a new list: every line of exactly 14 fields whose
-    // fields are marks 0, 1 or 2, in file order; any other line is skipped.
-    // False after the failure was reported (the file cannot be read, or a
-    // field of a 14-field line is not a number or does not fit a byte);
-    // singleCount and singles are then as they were.
+    // fields are marks 0, 1 or 2, in file order; any other line is skipped,
+    // and so is a first line whose first field is no number (a header). False after the failure was reported (the file cannot be
+    // read, or a field of a later 14-field line is not a number or does not
+    // fit a byte); singleCount and singles are then as they were.
     bool csvLoad(const QString &fileName, qint32 &singleCount, std::vector<qint32> &singles);
 
     // The work of csvSave and csvLoad as jobs: progress and 中止 through
@@ -40,7 +40,15 @@ public:
     // reportSaveFailure / reportLoadFailure show as csvSave / csvLoad do,
     // and 中止 throws JobStopped (a stopped save leaves the old file).
     void saveJob(const QString &fileName, std::span<const qint32> singles, JobControl &control) const;
-    std::vector<qint32> loadJob(const QString &fileName, JobControl &control) const;
+    // What a load passed over: the file's lines and the lines with text that
+    // gave no single (the first of them counted from 1).
+    struct LoadReport
+    {
+        qint64 lines = 0;
+        qint64 skipped = 0;
+        qint64 firstSkipped = 0;
+    };
+    std::vector<qint32> loadJob(const QString &fileName, JobControl &control, LoadReport *report = nullptr) const;
     void reportSaveFailure(std::exception_ptr failure) const;
     void reportLoadFailure(std::exception_ptr failure) const;
 
@@ -69,11 +77,15 @@ private:
     static qint64 readWrittenLines(TextLineReader &reader, std::vector<qint32> &singles, qint64 most);
     // With counted, the lines are counted first and counted(lines) runs
     // when there are any; without, the file is read once.
-    std::vector<qint32> readSingles(const QString &fullPath, const LineStep &counted, const LineStep &step) const;
+    std::vector<qint32> readSingles(const QString &fullPath, const LineStep &counted, const LineStep &step,
+                                    LoadReport *report = nullptr) const;
     // Reads the next line field by field and appends its single, if it is
     // one; false at the end.
-    bool readLine(TextLineReader &reader, std::vector<qint32> &singles) const;
+    // lineNumber counts from 1; a line with text that gives no single is
+    // counted in report.
+    bool readLine(TextLineReader &reader, std::vector<qint32> &singles, qint64 lineNumber, LoadReport &report) const;
     static qint32 roundNumberDigits(const QString &fileName);
+    static bool isHeader(std::string_view line);
 
     SingleCode m_number;
     ErrorReporter m_err{QStringLiteral("clsTFileCSV")};

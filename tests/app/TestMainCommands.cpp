@@ -62,9 +62,13 @@ class TestMainCommands : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void openAddsTheExtension_data();
     void openAddsTheExtension();
     void openSwitchesToTheFilesRound();
+    void failedOpenLeavesNoFileToOverwrite_data();
     void failedOpenLeavesNoFileToOverwrite();
+    void savingAnEmptyListOverAFileAsks_data();
+    void savingAnEmptyListOverAFileAsks();
     void saveWithoutFileAsksForAName();
     void saveAsAsksBeforeReplacingTheFileWithTheExtension_data();
     void saveAsAsksBeforeReplacingTheFileWithTheExtension();
@@ -86,17 +90,31 @@ private Q_SLOTS:
     void openTellsTheWindowOnceItEnds();
 };
 
+void TestMainCommands::openAddsTheExtension_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("opened");
+    QTest::newRow("a name without extension") << "A-512" << "A-512.csv";
+    QTest::newRow("an existing file of another extension") << "notes.txt" << "notes.txt";
+    QTest::newRow("an existing file without extension") << "list" << "list";
+}
+
+// The open dialog takes the name typed: a file that exists opens as it is
+// named; ".csv" is added only to a name without an extension that does not exist.
 void TestMainCommands::openAddsTheExtension()
 {
+    QFETCH(QString, typed);
+    QFETCH(QString, opened);
     Desk desk;
-    desk.app.writeFile(QStringLiteral("UserData/QUDO/A-512.txt.csv"), fileText(2).toLatin1());
-    desk.dialogs.answer = desk.app.filePath(QStringLiteral("UserData/QUDO/A-512.txt"));
+    desk.app.writeFile(QStringLiteral("UserData/QUDO/") + opened, fileText(2).toLatin1());
+    desk.dialogs.answer = desk.app.filePath(QStringLiteral("UserData/QUDO/") + typed);
     desk.commands.open();
     QVERIFY(jobsEnded(desk.document));
     QCOMPARE(desk.dialogs.asked, QStringList{"ファイルを開く|CSVファイル(*.csv)|A-001.csv"});
     QCOMPARE(desk.document.singles().size(), 2);
-    QVERIFY(desk.document.currentFile().endsWith(QStringLiteral("A-512.txt.csv")));
-    QCOMPARE(desk.document.title(), QStringLiteral(" Quorvel  QUDO - [A-512.txt.csv]"));
+    QCOMPARE(desk.document.currentFile(), desk.app.filePath(QStringLiteral("UserData/QUDO/") + opened));
+    QCOMPARE(desk.document.title(), QStringLiteral(" Quorvel  QUDO - [%1]").arg(opened));
+    QVERIFY(desk.ui.boxes().isEmpty());
 }
 
 void TestMainCommands::openSwitchesToTheFilesRound()
@@ -115,16 +133,88 @@ void TestMainCommands::openSwitchesToTheFilesRound()
     QVERIFY(desk.ui.boxes().isEmpty());
 }
 
+void TestMainCommands::failedOpenLeavesNoFileToOverwrite_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("opens");
+    QTest::addColumn<QString>("box");
+    const QByteArray lines = fileText(3).toLatin1();
+    QTest::newRow("missing") << QByteArray() << false << "ファイルが見つかりません。 ( 53 )";
+    QTest::newRow("no commas") << QByteArray("10210210210210\r\n10210210210211\r\n") << false
+                               << "A-513.csv にはシングルがありません（2 行）";
+    QTest::newRow("tabs") << QByteArray("1\t0\t2\t1\t0\t2\t1\t0\t2\t1\t0\t2\t1\t0\r\n") << false
+                          << "A-513.csv にはシングルがありません（1 行）";
+    QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << false
+                            << "A-513.csv にはシングルがありません（4 行）";
+    QTest::newRow("a later line of words") << lines + "a,b,c,d,e,f,g,h,i,j,k,l,m,n\r\n" << false
+                                           << "型が一致しません。 ( 13 )";
+    QTest::newRow("header") << QByteArray("第1,第2,第3,第4,第5,第6,第7,第8,第9,第10,第11,第12,第13,第14\r\n") + lines
+                            << true << "シングルでない 1 行を読み飛ばしました（最初は 1 行目）";
+    QTest::newRow("empty") << QByteArray("") << true << QString();
+}
+
+// A file that cannot be read, or that holds no single though it has lines,
+// leaves the list, its file name and the round as they were; a header line
+// and other lines that are no single are passed over and counted.
 void TestMainCommands::failedOpenLeavesNoFileToOverwrite()
 {
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, opens);
+    QFETCH(QString, box);
     Desk desk;
-    desk.dialogs.answer = desk.app.filePath(QStringLiteral("UserData/QUDO/A-512.txt"));
-    desk.commands.open();
+    desk.app.writeFile(QStringLiteral("UserData/QUDO/A-512.csv"), fileText(5).toLatin1());
+    desk.commands.openPath(desk.app.filePath(QStringLiteral("UserData/QUDO/A-512.csv")));
     QVERIFY(jobsEnded(desk.document));
-    QCOMPARE(desk.ui.boxes().size(), 1);   // the file A-512.txt.csv does not exist
-    QVERIFY(desk.document.singles().isEmpty());
-    QVERIFY(desk.document.currentFile().isEmpty());
-    QCOMPARE(desk.document.roundNumber(), 512);
+    const QList<qint32> before = desk.document.singles();
+    if (QTest::currentDataTag() != QLatin1String("missing"))
+        desk.app.writeFile(QStringLiteral("UserData/QUDO/A-513.csv"), bytes);
+    desk.commands.openPath(desk.app.filePath(QStringLiteral("UserData/QUDO/A-513.csv")));
+    QVERIFY(jobsEnded(desk.document));
+    QCOMPARE(desk.ui.boxes().size(), box.isEmpty() ? 0 : 1);
+    if (!box.isEmpty())
+        QCOMPARE(desk.ui.boxes()[0].text, box);
+    if (!opens) {
+        QCOMPARE(desk.document.singles(), before);
+        QVERIFY(desk.document.currentFile().endsWith(QStringLiteral("A-512.csv")));
+        QCOMPARE(desk.document.roundNumber(), 512);
+        return;
+    }
+    QCOMPARE(desk.document.singles().size(), bytes.isEmpty() ? 0 : 3);
+    QVERIFY(desk.document.currentFile().endsWith(QStringLiteral("A-513.csv")));
+    QCOMPARE(desk.document.roundNumber(), 513);
+}
+
+void TestMainCommands::savingAnEmptyListOverAFileAsks_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QByteArray>("after");
+    const QByteArray lines = fileText(2).toLatin1();
+    QTest::newRow("no") << lines << int(Ui::Answer::No) << lines;
+    QTest::newRow("yes") << lines << int(Ui::Answer::Yes) << QByteArray();
+    QTest::newRow("an empty file, not asked") << QByteArray() << -1 << QByteArray();
+}
+
+// 上書き保存 never empties a file by surprise.
+void TestMainCommands::savingAnEmptyListOverAFileAsks()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(int, answer);
+    QFETCH(QByteArray, after);
+    Desk desk;
+    desk.app.writeFile(QStringLiteral("UserData/QUDO/mine.csv"), file);
+    desk.document.setCurrentFile(desk.app.filePath(QStringLiteral("UserData/QUDO/mine.csv")));
+    if (answer >= 0)
+        desk.ui.scriptAnswers({Ui::Answer(answer)});
+    desk.commands.save();
+    QVERIFY(jobsEnded(desk.document));
+    QCOMPARE(desk.ui.boxes().size(), answer >= 0 ? 1 : 0);
+    if (answer >= 0) {
+        QCOMPARE(desk.ui.boxes()[0].title, QStringLiteral("上書き保存"));
+        QCOMPARE(desk.ui.boxes()[0].text, QStringLiteral("シングルがありません。\r\nmine.csv を空のファイルにしますか？"));
+        QCOMPARE(desk.ui.boxes()[0].preselected, Ui::Answer::No);
+    }
+    QCOMPARE(desk.app.readFile(QStringLiteral("UserData/QUDO/mine.csv")), after);
 }
 
 void TestMainCommands::saveWithoutFileAsksForAName()

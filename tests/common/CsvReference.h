@@ -8,6 +8,9 @@
 #include "singles/CsvLine.h"
 #include "support/RuntimeError.h"
 
+#include <algorithm>
+#include <string>
+
 #include <QByteArray>
 
 #include <optional>
@@ -57,17 +60,30 @@ inline std::optional<qint32> singleOf(std::string_view line)
     return code;
 }
 
+// A first line is a header when its first field, spaces and a sign aside,
+// is not all digits.
+inline bool isHeader(std::string_view line)
+{
+    std::string field(line.substr(0, line.find(',')));
+    field.erase(std::remove(field.begin(), field.end(), ' '), field.end());
+    if (!field.empty() && (field[0] == '-' || field[0] == '+'))
+        field.erase(0, 1);
+    return field.empty() || !std::all_of(field.begin(), field.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 // The single of every line that is one, each line on its own; nothing when
-// some line has a field that cannot be read.
+// some line has a field that cannot be read, unless it is a header.
 inline std::optional<std::vector<qint32>> expectedSingles(const std::vector<std::string_view> &lines)
 {
     std::vector<qint32> singles;
-    try {
-        for (const std::string_view line : lines)
-            if (const std::optional<qint32> single = singleOf(line))
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        try {
+            if (const std::optional<qint32> single = singleOf(lines[i]))
                 singles.push_back(*single);
-    } catch (const RuntimeError &) {
-        return std::nullopt;
+        } catch (const RuntimeError &) {
+            if (i > 0 || !isHeader(lines[i]))
+                return std::nullopt;
+        }
     }
     return singles;
 }

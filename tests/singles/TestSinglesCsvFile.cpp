@@ -98,6 +98,7 @@ private Q_SLOTS:
     void loadFailureKeepsList_data();
     void loadFailureKeepsList();
     void loadMissingFile();
+    void headerLineIsPassedOver();
     void noiseNeverCrashes_data();
     void noiseNeverCrashes();
     void overlongLineIsSkipped();
@@ -218,12 +219,33 @@ void TestSinglesCsvFile::loadFailureKeepsList_data()
     const QString mismatch = QStringLiteral("型が一致しません。 ( 13 )");
     const QString overflow = QStringLiteral("オーバーフローしました。 ( 6 )");
     QTest::newRow("letters") << good + "a,b,c,d,e,f,g,h,i,j,k,l,m,n\r\n" << mismatch;
-    QTest::newRow("header row") << "m1,m2,m3,m4,m5,m6,m7,m8,m9,m10,m11,m12,m13,m14\r\n" + good << mismatch;
+    QTest::newRow("header row below a single") << good + "m1,m2,m3,m4,m5,m6,m7,m8,m9,m10,m11,m12,m13,m14\r\n"
+                                               << mismatch;
+    QTest::newRow("first line, first field a number")
+        << "1,0,2,1,0,2,1,0,2,1,0,2,1,x\r\n" + good << mismatch;
     QTest::newRow("empty field") << good + "1,,2,0,0,0,0,0,0,0,0,0,0,0\r\n" << mismatch;
     QTest::newRow("full-width digits") << good + TestFiles::sjis(QStringLiteral("１,０,２,０,０,０,０,０,０,０,０,０,０,０\r\n"))
                                        << mismatch;
     QTest::newRow("beyond a byte") << good + "300,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n" << overflow;
     QTest::newRow("negative") << good + "-1,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n" << overflow;
+}
+
+// A first line that names the columns is passed over and counted, with
+// every other line that has text and gives no single.
+void TestSinglesCsvFile::headerLineIsPassedOver()
+{
+    TestAppFolder app(TestAppFolder::SysData::None);
+    RecordingUi ui;
+    const QByteArray good = CsvReference::writtenLine("10211102201121");
+    app.writeFile(listPath, TestFiles::sjis(QStringLiteral("第1,第2,第3,第4,第5,第6,第7,第8,第9,第10,第11,第12,第13,第14\r\n"))
+                                + good + "\r\n 1,0,2\r\n" + good);
+    SinglesCsvFile::LoadReport report;
+    const std::vector<qint32> singles = SinglesCsvFile().loadJob(listFile, JobControl::unwatched(), &report);
+    QCOMPARE(singles.size(), std::size_t(2));
+    QCOMPARE(report.lines, 5);
+    QCOMPARE(report.skipped, 2);
+    QCOMPARE(report.firstSkipped, 1);
+    QVERIFY(ui.boxes().isEmpty());
 }
 
 void TestSinglesCsvFile::loadFailureKeepsList()
