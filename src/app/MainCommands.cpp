@@ -310,7 +310,11 @@ QString MainCommands::manualAddress()
 
 void MainCommands::openManual()
 {
-    Ui::instance().openAddress(manualAddress());
+    // Without a browser set up nothing would show: the box names the file.
+    if (!Ui::instance().openAddress(manualAddress()))
+        Ui::instance().showMessage(Ui::Icon::Warning, AppInfo::title(),
+                                   QStringLiteral("マニュアルを開けませんでした。\r\n")
+                                       + QUrl(manualAddress()).toLocalFile());
 }
 
 void MainCommands::updateTeamNames(bool askFirst, Completion done)

@@ -51,6 +51,11 @@ void MainMenus::buildFile(QMenuBar *menuBar)
     m_actions.fileSaveAs = addItem(file, QStringLiteral("mnuFile_SaveAs"), QStringLiteral("名前を付けて保存(&A)..."));
     file->addSeparator();
     m_actions.fileEnd = addItem(file, QStringLiteral("mnuFile_End"), QStringLiteral("終了(&X)"));
+    // The keys every desktop program has, shown in the menu beside the items.
+    m_actions.fileNew->setShortcut(QKeySequence::New);
+    m_actions.fileOpen->setShortcut(QKeySequence::Open);
+    m_actions.fileSave->setShortcut(QKeySequence::Save);
+    m_actions.fileSaveAs->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     // The one command that still works while a download runs.
     m_actions.fileEnd->setMenuRole(QAction::QuitRole);
 }
@@ -68,6 +73,7 @@ void MainMenus::buildEdit(QMenuBar *menuBar)
     m_actions.addSingle = addItem(edit, QStringLiteral("mnuEdit_SingleAdd"), QStringLiteral("シングルを追加"));
     m_actions.addSingleByNumbers = addItem(edit, QStringLiteral("mnuEdit_SingleAdd2"), QStringLiteral("シングルを数値で追加"));
     m_actions.deleteSelected = addItem(edit, QStringLiteral("mnuEdit_SingleDel"), QStringLiteral("選択シングルを削除"));
+    m_actions.deleteSelected->setShortcut(QKeySequence::Delete);
 }
 
 void MainMenus::buildSort(QMenu *edit)
@@ -128,6 +134,7 @@ void MainMenus::buildHelp(QMenuBar *menuBar)
 {
     QMenu *help = addMenu(menuBar, QStringLiteral("mnuHelp"), QStringLiteral("ヘルプ(&H)"));
     m_actions.manual = addItem(help, QStringLiteral("mnuHelp_Help"), QStringLiteral("オンラインマニュアル(&O)"));
+    m_actions.manual->setShortcut(QKeySequence::HelpContents);
     help->addSeparator();
     m_actions.about = addItem(help, QStringLiteral("mnuHelp_Version"), QStringLiteral("バージョン情報(&A)..."));
 }

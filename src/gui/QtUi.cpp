@@ -207,7 +207,7 @@ void QtUi::setProgressStopAction(std::function<void()> action)
     m_progressStopAction = std::move(action);
 }
 
-void QtUi::openAddress(const QString &address)
+bool QtUi::openAddress(const QString &address)
 {
-    QDesktopServices::openUrl(QUrl(address));
+    return QDesktopServices::openUrl(QUrl(address));
 }

@@ -43,7 +43,7 @@ public:
     void setProgressStoppable(bool stoppable) override;
     bool progressStopRequested() const override;
     void setProgressStopAction(std::function<void()> action) override;
-    void openAddress(const QString &address) override;
+    bool openAddress(const QString &address) override;
 
 private:
     ConnectionWindow &connectionLog();

@@ -102,6 +102,12 @@ void RoundBox::selectNumber()
 
 bool RoundBox::eventFilter(QObject *watched, QEvent *event)
 {
+    // A click into the box selects the number, so that typing replaces it.
+    if (watched == m_text && event->type() == QEvent::MouseButtonPress && !m_text->hasFocus()) {
+        m_text->setFocus(Qt::MouseFocusReason);
+        m_text->selectAll();
+        return true;
+    }
     if (watched != m_text || event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
     const auto *key = static_cast<QKeyEvent *>(event);

@@ -65,7 +65,8 @@ public:
     virtual void setProgressStopAction(std::function<void()> /*action*/) {}
 
     // Opens a web or mail address with the user's default program.
-    virtual void openAddress(const QString & /*address*/) {}
+    // False when no program took it.
+    virtual bool openAddress(const QString & /*address*/) { return false; }
 
     // The button a box preselects unless told otherwise: Ok or Yes.
     static Answer firstButton(Buttons buttons)

@@ -86,6 +86,7 @@ private Q_SLOTS:
     void stopLeavesWhatTheUserHad();
     void failedJobsShowTheirBoxes_data();
     void failedJobsShowTheirBoxes();
+    void manualThatCannotOpenSaysWhere();
     void oneChangeGradesOnce();
     void openTellsTheWindowOnceItEnds();
 };
@@ -601,6 +602,21 @@ void TestMainCommands::failedJobsShowTheirBoxes()
     QCOMPARE(desk.ui.boxes()[0].icon, Ui::Icon::Error);
     QFETCH(QString, title);
     QVERIFY2(desk.ui.boxes()[0].title.endsWith(title), qPrintable(desk.ui.boxes()[0].title));
+}
+
+// Without a browser set up, ヘルプ → マニュアル names the file instead of doing nothing.
+void TestMainCommands::manualThatCannotOpenSaysWhere()
+{
+    Desk desk;
+    MainCommands::openManual();
+    QVERIFY(desk.ui.boxes().isEmpty());
+    desk.ui.addressesOpen = false;
+    MainCommands::openManual();
+    QCOMPARE(desk.ui.boxes().size(), 1);
+    QCOMPARE(desk.ui.boxes()[0].icon, Ui::Icon::Warning);
+    QVERIFY(desk.ui.boxes()[0].text.startsWith(QStringLiteral("マニュアルを開けませんでした。\r\n")));
+    QVERIFY(desk.ui.boxes()[0].text.endsWith(QStringLiteral("qudo.html")));
+    QCOMPARE(desk.ui.openedAddresses().size(), 2);
 }
 
 void TestMainCommands::oneChangeGradesOnce()

@@ -106,9 +106,10 @@ void RecordingUi::closeProgress()
     ++m_progressCloses;
 }
 
-void RecordingUi::openAddress(const QString &address)
+bool RecordingUi::openAddress(const QString &address)
 {
     m_openedAddresses.append(address);
+    return addressesOpen;
 }
 
 void RecordingUi::scriptAnswers(std::initializer_list<Answer> answers)

@@ -44,7 +44,9 @@ public:
     void closeProgress() override;
     void setProgressStoppable(bool stoppable) override { m_progressStoppable = stoppable; }
     bool progressStopRequested() const override { return m_progressStopRequested; }
-    void openAddress(const QString &address) override;
+    bool openAddress(const QString &address) override;
+    // What openAddress answers: whether a program took the address.
+    bool addressesOpen = true;
 
     // Answers for the next questions, in order; an unscripted question fails
     // the test (and is answered No).

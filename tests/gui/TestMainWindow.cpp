@@ -35,6 +35,9 @@ private Q_SLOTS:
     void pageSwitchesFromMenuAndIcons();
     void pagesAreMadeWhenFirstShown();
     void aJobLeavesThePagesAndStopsOnClose();
+    void shortcutsAsOnAnyDesktop_data();
+    void shortcutsAsOnAnyDesktop();
+    void aClickSelectsTheRound();
     void closingWritesTheStateFile();
     void roundBoxTakesDigitsOnly();
     void downloadWithoutRoundAsksForOne();
@@ -298,6 +301,49 @@ void TestMainWindow::closingDuringADownloadStopsItAndAsksNothing()
     QCOMPARE(fixture.ui.boxes().size(), 1);   // the download question, nothing after it
     QCOMPARE(loadAppState().roundNumber, 1478);
     QVERIFY(!fixture.app.exists(QStringLiteral("SysData/BIG_Vote/big_vote_1478.xml")));
+}
+
+void TestMainWindow::shortcutsAsOnAnyDesktop_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::newRow("新規作成") << "mnuFile_New" << QKeySequence(QKeySequence::New);
+    QTest::newRow("開く") << "mnuFile_Open" << QKeySequence(QKeySequence::Open);
+    QTest::newRow("上書き保存") << "mnuFile_Save" << QKeySequence(QKeySequence::Save);
+    QTest::newRow("名前を付けて保存") << "mnuFile_SaveAs" << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S);
+    QTest::newRow("選択シングルを削除") << "mnuEdit_SingleDel" << QKeySequence(QKeySequence::Delete);
+    QTest::newRow("マニュアル") << "mnuHelp_Help" << QKeySequence(QKeySequence::HelpContents);
+}
+
+// The keys every desktop program has, on the menu items (which show them).
+void TestMainWindow::shortcutsAsOnAnyDesktop()
+{
+    QFETCH(QString, action);
+    QFETCH(QKeySequence, keys);
+    MainWindowFixture fixture({});
+    const auto window = fixture.openWindow();
+    QCOMPARE(window->action(action)->shortcut(), keys);
+    if (action != QLatin1String("mnuFile_Open"))
+        return;
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QTest::keySequence(window.get(), keys);
+    QCOMPARE(fixture.dialogs.asked.size(), 1);
+    QVERIFY(fixture.dialogs.asked[0].startsWith(QStringLiteral("ファイルを開く|")));
+}
+
+// A click into the round box selects its number, so typing replaces it.
+void TestMainWindow::aClickSelectsTheRound()
+{
+    MainWindowFixture fixture({QStringLiteral("schedule")});
+    const auto window = fixture.openWindow();
+    QLineEdit *round = child<QLineEdit>(*window, QStringLiteral("txtScheduleNo"));
+    window->action(QStringLiteral("mnuView_Menu_0"))->trigger();
+    window->setFocus();
+    QVERIFY(!round->hasFocus());
+    QTest::mouseClick(round, Qt::LeftButton, {}, round->rect().center());
+    QCOMPARE(round->selectedText(), QStringLiteral("1478"));
+    QTest::keyClicks(round, QStringLiteral("1477"));
+    QCOMPARE(window->document().roundNumber(), 1477);
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -14,6 +14,7 @@
 #include "singles/SinglesCsvFile.h"
 #include "support/AtomicFileWriter.h"
 #include "support/TextCodec.h"
+#include "support/TextFile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -120,13 +121,15 @@ SaveCase userTeamNames()
 }
 
 // The update downloads the newer file from a stand-in server of its own.
+// The update keeps the file it downloaded with the program's text writer,
+// as here. The download before it waits on the event loop, whose system
+// calls vary from run to run, so the kill points are laid over the keeping
+// alone (the update's own tests cover the download).
 SaveCase updatedTeamNames(const TestAppFolder &app)
 {
-    return {QStringLiteral("SysData/TeamName2.dat"), app.readFile(QStringLiteral("SysData/TeamName2.dat")), [] {
-                const OfficialSite site;
-                site.pointUpdateHere();
-                return downloadTeamName2(false);
-            }};
+    const QString text = TextCodec::decodeSjis(OfficialSite::updateFile(QStringLiteral("TeamName2.dat")));
+    return {QStringLiteral("SysData/TeamName2.dat"), app.readFile(QStringLiteral("SysData/TeamName2.dat")),
+            [text] { return TextFile().saveToFile(QStringLiteral("SysData\\TeamName2.dat"), text); }};
 }
 
 SaveCase assumptionFile()
