@@ -101,12 +101,23 @@ void MainDocument::gradeList()
     if (!page.needsDecoding(spanOf(singles), generation))
         page.gradeAgain();
     else if (singles.size() <= CheckPageController::ProgressThreshold)
-        page.showRound(roundNumber(), group(), result(), m_state.resultAll, spanOf(singles), generation);
+        gradeAtOnce(singles, generation);
     else if (busy()) {
         m_gradingWaits = true;
         page.showUngraded(false);
     } else {
         startGrading(singles, generation);
+    }
+}
+
+void MainDocument::gradeAtOnce(const QList<qint32> &singles, quint64 generation)
+{
+    CheckPageController &page = m_resultEvaluation;
+    try {
+        page.adoptDecoded(CheckPageController::decodedSingles(spanOf(singles), JobControl::unwatched(), page.takeRoom()),
+                          generation);
+    } catch (const std::exception &) {
+        page.decodingFailed(std::current_exception());
     }
 }
 

@@ -160,6 +160,7 @@ private:
     void showSinglesPage();
     void showCheckPage();
     void gradeList();
+    void gradeAtOnce(const QList<qint32> &singles, quint64 generation);
     void startGrading(const QList<qint32> &singles, quint64 generation);
     void onJobsRunning(bool running);
     void notify(Notice notice);
