@@ -1,20 +1,12 @@
 #include "singles/SingleListStore.h"
 
 #include "lottery/SingleCode.h"
-#include "singles/FrameCounter.h"
 
 #include <array>
 
 SingleListStore::SingleListStore(QObject *parent)
     : QObject(parent)
 {
-}
-
-CountedSingles CountedSingles::of(QList<qint32> codes)
-{
-    CountedSingles counted{std::move(codes), {}};
-    FrameCounter::getSingleFrame(qint32(counted.codes.size()), counted.codes, counted.frame);
-    return counted;
 }
 
 void SingleListStore::replace(const QList<qint32> &codes)
@@ -24,28 +16,92 @@ void SingleListStore::replace(const QList<qint32> &codes)
 
 void SingleListStore::replaceCounted(const CountedSingles &counted)
 {
-    m_codes = counted.codes;
-    m_frame = counted.frame;
-    changed();
-    Q_EMIT changeCount(count());
-    Q_EMIT changeFrame(m_frame);
+    CountedSingles other = counted;
+    exchangeList(other);
+    record({.kind = SingleListHistory::Step::WholeList, .list = std::move(other)});
 }
 
-void SingleListStore::clear()
+void SingleListStore::replaceWithFile(const CountedSingles &counted, const QString &file)
 {
-    replace({});
+    SingleListHistory::Step step{.kind = SingleListHistory::Step::WholeList, .list = counted, .withFile = true};
+    exchangeList(step.list);
+    step.file = std::exchange(m_file, file);
+    record(std::move(step));
+}
+
+void SingleListStore::markSaved(const QString &file)
+{
+    m_file = file;
+    m_history.markSaved();
+    Q_EMIT documentChange();
+}
+
+bool SingleListStore::undo()
+{
+    SingleListHistory::Step *step = m_locked ? nullptr : m_history.takeUndo();
+    if (step)
+        exchange(*step);
+    return step != nullptr;
+}
+
+bool SingleListStore::redo()
+{
+    SingleListHistory::Step *step = m_locked ? nullptr : m_history.takeRedo();
+    if (step)
+        exchange(*step);
+    return step != nullptr;
+}
+
+// Undoing and redoing are one exchange: the list takes what the step held,
+// the step keeps what the list was.
+void SingleListStore::exchange(SingleListHistory::Step &step)
+{
+    using Step = SingleListHistory::Step;
+    switch (step.kind) {
+    case Step::SetSingle: {
+        const qint32 code = std::exchange(step.code, m_codes.at(step.index));
+        setCode(step.index, code);
+        break;
+    }
+    case Step::Append:
+        appendCode(step.code);
+        step.kind = Step::RemoveLast;
+        break;
+    case Step::RemoveLast:
+        step.code = removeLastCode();
+        step.kind = Step::Append;
+        break;
+    case Step::WholeList:
+        exchangeList(step.list);
+        if (step.withFile) {
+            std::swap(m_file, step.file);
+            m_history.exchangeSavedAt(step.savedAt);
+        }
+        break;
+    }
+    Q_EMIT documentChange();
+}
+
+void SingleListStore::exchangeList(CountedSingles &other)
+{
+    std::swap(m_codes, other.codes);
+    std::swap(m_frame, other.frame);
+    countChanged();
+}
+
+void SingleListStore::record(SingleListHistory::Step step)
+{
+    m_history.push(std::move(step));
+    Q_EMIT documentChange();
 }
 
 bool SingleListStore::setAt(qint32 index, qint32 code)
 {
     if (m_locked || index < 0 || index >= count() || !SingleCode::isValidCode(code))
         return false;
-    addToFrame(m_codes.at(index), -1);
-    m_codes[index] = code;
-    addToFrame(code, +1);
-    changed();
-    Q_EMIT ChangeValue(index, code);
-    Q_EMIT changeFrame(m_frame);
+    const qint32 old = m_codes.at(index);
+    setCode(index, code);
+    record({.kind = SingleListHistory::Step::SetSingle, .index = index, .code = old});
     return true;
 }
 
@@ -53,11 +109,8 @@ bool SingleListStore::append(qint32 code)
 {
     if (m_locked || !SingleCode::isValidCode(code))
         return false;
-    m_codes.append(code);
-    addToFrame(code, +1);
-    changed();
-    Q_EMIT changeCount(count());
-    Q_EMIT changeFrame(m_frame);
+    appendCode(code);
+    record({.kind = SingleListHistory::Step::RemoveLast, .code = code});
     return true;
 }
 
@@ -65,29 +118,57 @@ bool SingleListStore::removeSelected(const std::vector<bool> &selected)
 {
     if (m_locked || selected.size() != std::size_t(count()))
         return false;
-    QList<qint32> kept;
-    kept.reserve(count());
+    CountedSingles kept{{}, m_frame};
+    kept.codes.reserve(count());
     for (qint32 index = 0; index < count(); ++index) {
         if (selected[std::size_t(index)])
-            addToFrame(m_codes.at(index), -1);
+            addToFrame(kept.frame, m_codes.at(index), -1);
         else
-            kept.append(m_codes.at(index));
+            kept.codes.append(m_codes.at(index));
     }
-    m_codes = kept;
-    changed();
-    Q_EMIT changeCount(count());
-    Q_EMIT changeFrame(m_frame);
+    replaceCounted(kept);
     return true;
 }
 
-void SingleListStore::addToFrame(qint32 code, int delta)
+void SingleListStore::setCode(qint32 index, qint32 code)
+{
+    addToFrame(m_frame, m_codes.at(index), -1);
+    m_codes[index] = code;
+    addToFrame(m_frame, code, +1);
+    changed();
+    Q_EMIT ChangeValue(index, code);
+    Q_EMIT changeFrame(m_frame);
+}
+
+void SingleListStore::appendCode(qint32 code)
+{
+    m_codes.append(code);
+    addToFrame(m_frame, code, +1);
+    countChanged();
+}
+
+qint32 SingleListStore::removeLastCode()
+{
+    const qint32 code = m_codes.takeLast();
+    addToFrame(m_frame, code, -1);
+    countChanged();
+    return code;
+}
+
+void SingleListStore::countChanged()
+{
+    changed();
+    Q_EMIT changeCount(count());
+    Q_EMIT changeFrame(m_frame);
+}
+void SingleListStore::addToFrame(MarkCounts &frame, qint32 code, int delta)
 {
     if (!SingleCode::isValidCode(code))
         return;
     std::array<qint32, SingleCode::MatchCount> marks{};
     SingleCode().codeToInts(code, marks);
     for (int match = 0; match < SingleCode::MatchCount; ++match)
-        m_frame[std::size_t(marks[std::size_t(match)])][std::size_t(match)] += delta;
+        frame[std::size_t(marks[std::size_t(match)])][std::size_t(match)] += delta;
 }
 
 void SingleListStore::changed()

@@ -1,27 +1,21 @@
 #pragma once
 
 #include "evaluation/EvaluationTables.h"
+#include "singles/CountedSingles.h"
+#include "singles/SingleListHistory.h"
 
 #include <QList>
 #include <QObject>
+#include <QString>
 
 #include <vector>
 
-// A whole list with its single frame, counted where the list was made
-// (beside the window, for a long one).
-struct CountedSingles
-{
-    QList<qint32> codes;
-    MarkCounts frame{};
-
-    static CountedSingles of(QList<qint32> codes);
-};
-
-// The user's list of singles with its single frame: the one copy that the
-// pages, the files and the commands read. Whole-list replacements come from
-// the commands; single edits come from the singles page and are refused
-// while the list is locked (a long operation runs) or when they name no
-// single of the list. Every change is told at once.
+// The user's list of singles with its single frame and the file it was
+// opened from or saved to: the one copy that the pages, the files and the
+// commands read. Whole-list replacements come from the commands; single
+// edits come from the singles page and are refused while the list is locked
+// (a long operation runs) or when they name no single of the list. Every
+// change is told at once and can be undone.
 class SingleListStore : public QObject
 {
     Q_OBJECT
@@ -39,10 +33,27 @@ public:
     // is done once per change.
     quint64 generation() const { return m_generation; }
 
-    // The list and its recounted frame.
+    // The list and its recounted frame; the file stays.
     void replace(const QList<qint32> &codes);
     void replaceCounted(const CountedSingles &counted);
-    void clear();
+    // A list that comes with its file (開く), or with none (新規作成, an
+    // import that replaces the list): it matches that file.
+    void replaceWithFile(const CountedSingles &counted, const QString &file);
+    void clear() { replaceWithFile({}, QString()); }
+
+    QString file() const { return m_file; }
+    // The list was written to file, which it names from now on.
+    void markSaved(const QString &file);
+    // The list differs from its file or, with no file, holds singles.
+    bool modified() const { return m_file.isEmpty() ? !m_codes.isEmpty() : !m_history.atSaved(); }
+
+    // 元に戻す and やり直し: false, and nothing changed, while locked or
+    // when there is no step that way.
+    bool canUndo() const { return !m_locked && m_history.canUndo(); }
+    bool canRedo() const { return !m_locked && m_history.canRedo(); }
+    bool undo();
+    bool redo();
+    const SingleListHistory &history() const { return m_history; }
 
     bool locked() const { return m_locked; }
     void setLocked(bool locked) { m_locked = locked; }
@@ -58,13 +69,24 @@ Q_SIGNALS:
     void ChangeValue(qint32 index, qint32 code);
     void changeCount(qint32 count);
     void changeFrame(const MarkCounts &frame);
+    // The file, whether the list differs from it, or what can be undone changed.
+    void documentChange();
 
 private:
-    void addToFrame(qint32 code, int delta);
+    static void addToFrame(MarkCounts &frame, qint32 code, int delta);
+    void setCode(qint32 index, qint32 code);
+    void appendCode(qint32 code);
+    qint32 removeLastCode();
+    void countChanged();
     void changed();
+    void exchange(SingleListHistory::Step &step);
+    void exchangeList(CountedSingles &other);
+    void record(SingleListHistory::Step step);
 
     QList<qint32> m_codes;
     MarkCounts m_frame{};
+    QString m_file;
+    SingleListHistory m_history;
     MatchFlags m_visible{};
     quint64 m_generation = 0;
     bool m_locked = false;
