@@ -28,9 +28,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     import.clipImport(ClipboardImport::FormatLines, count, singles);
     FUZZ_CHECK(count == qint32(singles.size()));
-    FUZZ_CHECK(qsizetype(singles.size()) <= text.count(QStringLiteral("\r\n")) + 1);
+    FUZZ_CHECK(qsizetype(singles.size()) <= text.count(u'\n') + text.count(u'\r') + 1);
     FUZZ_CHECK(std::all_of(singles.begin(), singles.end(), SingleCode::isValidCode));
     FUZZ_CHECK(ui.boxes().isEmpty());
+    const ClipboardImport::Reading reading = ClipboardImport::singlesOfText(text);
+    FUZZ_CHECK(reading.singles == singles);
+    FUZZ_CHECK(reading.lines == qint64(singles.size()) + reading.unread);
+    FUZZ_CHECK((reading.unread == 0) == (reading.firstUnread == 0));
     if (singles.empty())
         return 0;
 

@@ -64,8 +64,14 @@ Imported importText(const QString &text)
 Singles referenceImport(const QString &text)
 {
     Singles singles;
-    for (QString line : text.split(QStringLiteral("\r\n"))) {
-        line.remove(u' ');
+    static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
+    static const QRegularExpression separators(QStringLiteral("[ \u3000\t,]"));
+    for (QString line : text.split(lineEnd)) {
+        line.remove(separators);
+        for (QChar &c : line) {
+            if (c >= u'０' && c <= u'９')
+                c = QChar(c.unicode() - u'０' + u'0');
+        }
         if (line.contains(u':'))
             line = line.section(u':', 1);
         static const QRegularExpression marks(QStringLiteral("^[012]{14}$"));
@@ -84,6 +90,8 @@ class TestClipboard : public QObject
 private Q_SLOTS:
     void importLines_data();
     void importLines();
+    void readingCountsTheLinesPassedOver_data();
+    void readingCountsTheLinesPassedOver();
     void importNothingWritesEmptyList();
     void importOfOtherFormatWritesNothing();
     void importOfNoiseFollowsTheRules_data();
@@ -107,13 +115,15 @@ void TestClipboard::importLines_data()
         << "1021110220112\r\n102111022011213\r\n1021110220112a\r\n" << Singles{};
     QTest::newRow("digits between spaces") << "1 0 2 1 1 1 0 2 2 0 1 1 2 1\r\n" << Singles{sample};
     QTest::newRow("label with spaces") << "No.5 : 1021 1102 2011 21" << Singles{sample};
-    QTest::newRow("CSV line") << "1,0,2,1,1,1,0,2,2,0,1,1,2,1\r\n" << Singles{};
-    QTest::newRow("full-width marks") << "１０２１１１０２２０１１２１\r\n" << Singles{};
+    QTest::newRow("CSV line") << "1,0,2,1,1,1,0,2,2,0,1,1,2,1\r\n" << Singles{sample};
+    QTest::newRow("full-width marks") << "１０２１１１０２２０１１２１\r\n" << Singles{sample};
     QTest::newRow("full-width colon") << "0001：10211102201121\r\n" << Singles{};
-    QTest::newRow("full-width space") << "1021110　2201121\r\n" << Singles{};
-    QTest::newRow("tab") << "10211102201121\t\r\n" << Singles{};
-    QTest::newRow("LF only is one line") << "10211102201121\n00000000000000\n" << Singles{};
-    QTest::newRow("CR only is one line") << "10211102201121\r00000000000000\r" << Singles{};
+    QTest::newRow("full-width space") << "1021110　2201121\r\n" << Singles{sample};
+    QTest::newRow("spreadsheet cells") << "1\t0\t2\t1\t1\t1\t0\t2\t2\t0\t1\t1\t2\t1\n0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\n"
+                                       << Singles{sample, 0};
+    QTest::newRow("LF ends a line") << "10211102201121\n00000000000000\n" << Singles{sample, 0};
+    QTest::newRow("CR ends a line") << "10211102201121\r00000000000000\r" << Singles{sample, 0};
+    QTest::newRow("full-width 3") << "１０２１１１０２２０１１２３\r\n" << Singles{};
     QTest::newRow("lone line without end") << "22222222222222" << Singles{SingleCode::MaxCode};
     QTest::newRow("blank lines between") << "\r\n10211102201121\r\n\r\n\r\n00000000000000" << Singles{sample, 0};
     QTest::newRow("everything up to the first colon") << "a:b:10211102201121\r\nx:y:\r\n::10211102201121" << Singles{};
@@ -133,6 +143,30 @@ void TestClipboard::importLines()
     QCOMPARE(imported.count, qint32(singles.size()));
     QVERIFY(ui.boxes().isEmpty());
     QVERIFY(!ui.busy());
+}
+
+void TestClipboard::readingCountsTheLinesPassedOver_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qint64>("lines");
+    QTest::addColumn<qint64>("unread");
+    QTest::addColumn<qint64>("firstUnread");
+    QTest::addColumn<int>("singles");
+    QTest::newRow("header line") << "番号,試合1,試合2\r\n1,0,2,1,1,1,0,2,2,0,1,1,2,1\r\n" << 2LL << 1LL << 1LL << 1;
+    QTest::newRow("blank lines are not counted") << "\r\n \t\r\n10211102201121\r\nabc\r\n" << 2LL << 1LL << 4LL << 1;
+    QTest::newRow("nothing readable") << "hello\nworld" << 2LL << 2LL << 1LL << 0;
+    QTest::newRow("label without marks") << "No.5:\n" << 1LL << 1LL << 1LL << 0;
+    QTest::newRow("empty") << "" << 0LL << 0LL << 0LL << 0;
+}
+
+void TestClipboard::readingCountsTheLinesPassedOver()
+{
+    QFETCH(QString, text);
+    const ClipboardImport::Reading reading = ClipboardImport::singlesOfText(text);
+    QTEST(reading.lines, "lines");
+    QTEST(reading.unread, "unread");
+    QTEST(reading.firstUnread, "firstUnread");
+    QTEST(int(reading.singles.size()), "singles");
 }
 
 void TestClipboard::importNothingWritesEmptyList()
