@@ -50,19 +50,38 @@ void MainCommands::newFile()
 {
     if (m_document.busy())
         return;   // the action is disabled while a job runs
-    MainDocument::CommandScope command(m_document);
-    m_document.selectPage(MainDocument::PageHome);
-    m_document.clearDocument();
+    whenChangesSafe([this] {
+        MainDocument::CommandScope command(m_document);
+        m_document.selectPage(MainDocument::PageHome);
+        m_document.clearDocument();
+    });
 }
 
 void MainCommands::open()
 {
     if (m_document.busy())
         return;
-    const QString proposed = SinglesCsvFile::getCsvFileName(m_document.roundNumber(), m_document.group());
-    const QString path = m_dialogs.openFileName(QStringLiteral("ファイルを開く"), csvFilter, m_document.userFolder(), proposed);
-    if (!path.isEmpty())
-        openPath(path);
+    whenChangesSafe([this] {
+        const QString proposed = SinglesCsvFile::getCsvFileName(m_document.roundNumber(), m_document.group());
+        const QString path =
+            m_dialogs.openFileName(QStringLiteral("ファイルを開く"), csvFilter, m_document.userFolder(), proposed);
+        if (!path.isEmpty())
+            openPath(path);
+    });
+}
+
+void MainCommands::whenChangesSafe(std::function<void()> then)
+{
+    if (!m_document.isModified()) {
+        then();
+        return;
+    }
+    switch (Ui::instance().showQuestion(Ui::Icon::Question, AppInfo::title(), QStringLiteral("変更を保存しますか？"),
+                                        Ui::Buttons::YesNoCancel, Ui::Answer::Yes)) {
+    case Ui::Answer::Yes: saveThen(std::move(then)); break;
+    case Ui::Answer::No: then(); break;
+    default: break;
+    }
 }
 
 // The name as the user typed it when that file exists; ".csv" is added
@@ -111,12 +130,10 @@ bool MainCommands::showOpened(const QString &path, const JobEnd &end, const Coun
         return false;
     }
     MainDocument::CommandScope command(m_document);
-    m_document.clearDocument();
-    m_document.replaceCounted(singles);
+    m_document.openList(singles, path);
     if (const qint32 round = SinglesCsvFile::readRoundNumber(path); round > 0)
         m_document.roundSelection().setRoundNumber(round);
     m_document.selectPage(MainDocument::PageSingles);
-    m_document.setCurrentFile(path);
     if (report.skipped > 0)
         Ui::instance().showMessage(Ui::Icon::Information, AppInfo::title(),
                                    QStringLiteral("シングルでない %1 行を読み飛ばしました（最初は %2 行目）")
@@ -127,12 +144,16 @@ bool MainCommands::showOpened(const QString &path, const JobEnd &end, const Coun
 
 void MainCommands::save()
 {
-    if (m_document.busy())
-        return;
+    if (!m_document.busy())
+        saveThen({});
+}
+
+void MainCommands::saveThen(std::function<void()> saved)
+{
     if (m_document.currentFile().isEmpty())
-        saveAs();
+        saveAsThen(std::move(saved));
     else if (mayEmpty(m_document.currentFile()))
-        saveTo(m_document.currentFile());
+        saveTo(m_document.currentFile(), std::move(saved));
 }
 
 // An empty list saved over a file that holds something empties it: asked
@@ -149,8 +170,12 @@ bool MainCommands::mayEmpty(const QString &path) const
 
 void MainCommands::saveAs()
 {
-    if (m_document.busy())
-        return;
+    if (!m_document.busy())
+        saveAsThen({});
+}
+
+void MainCommands::saveAsThen(std::function<void()> saved)
+{
     const QString proposed = m_document.currentFile().isEmpty()
                                  ? SinglesCsvFile::getCsvFileName(m_document.roundNumber(), m_document.group())
                                  : m_document.currentFile();
@@ -160,11 +185,12 @@ void MainCommands::saveAs()
     const QString path = PathRules::extensionCheck(chosen, QStringLiteral("csv"));
     if (path != chosen && !mayReplace(path))
         return;
-    saveTo(path);
+    saveTo(path, std::move(saved));
 }
 
-// The list as it is now goes to the file; a saved file becomes the current one.
-void MainCommands::saveTo(const QString &path)
+// The list as it is now goes to the file; a saved file becomes the current
+// one, and then saved runs.
+void MainCommands::saveTo(const QString &path, std::function<void()> saved)
 {
     const QList<qint32> singles = m_document.singles();
     m_document.jobs().start<bool>(
@@ -173,11 +199,14 @@ void MainCommands::saveTo(const QString &path)
                                      control);
             return true;
         },
-        [this, path](const JobEnd &end, bool) {
+        [this, path, saved = std::move(saved)](const JobEnd &end, bool) {
             if (end.kind == JobEnd::Failed)
                 SinglesCsvFile().reportSaveFailure(end.failure);
-            else if (end.kind == JobEnd::Finished)
-                m_document.setCurrentFile(path);
+            if (end.kind != JobEnd::Finished)
+                return;
+            m_document.setCurrentFile(path);
+            if (saved)
+                saved();
         });
 }
 
@@ -284,21 +313,60 @@ void MainCommands::importFromClipboard()
     if (m_document.busy())
         return;
     const QString text = m_clipboard.text();
-    m_document.jobs().start<CountedSingles>(
+    m_document.jobs().start<ImportedText>(
         [text](JobControl &control) {
             control.setProgress(0, 0, QStringLiteral("クリップボードからの取り込み中"));
-            const std::vector<qint32> singles = ClipboardImport::singlesOfText(text, control);
-            return CountedSingles::of(QList<qint32>(singles.begin(), singles.end()));
+            ClipboardImport::Reading reading = ClipboardImport::singlesOfText(text, control);
+            const std::vector<qint32> singles = std::exchange(reading.singles, {});
+            return ImportedText{CountedSingles::of(QList<qint32>(singles.begin(), singles.end())), reading};
         },
-        [this](const JobEnd &end, const CountedSingles &singles) {
-            if (end.kind != JobEnd::Finished || singles.codes.isEmpty())
-                return;
-            MainDocument::CommandScope command(m_document);
-            m_document.replaceCounted(singles);
-            m_document.selectPage(MainDocument::PageCheck);
-            Ui::instance().showMessage(Ui::Icon::Information, AppInfo::title(),
-                                       QString::number(singles.codes.size()) + QStringLiteral("口取り込みしました"));
+        [this](const JobEnd &end, const ImportedText &imported) {
+            if (end.kind == JobEnd::Finished)
+                takeImported(imported);
         });
+}
+
+// Nothing to take says so; a list that has singles is replaced by what was
+// read, or has it added after them, as the user chooses.
+void MainCommands::takeImported(const ImportedText &imported)
+{
+    const qsizetype count = imported.singles.codes.size();
+    if (count == 0) {
+        Ui::instance().showMessage(Ui::Icon::Warning, AppInfo::title(),
+                                   QStringLiteral("クリップボードにシングルがありません（%1 行）").arg(imported.reading.lines));
+        return;
+    }
+    Ui::Answer answer = Ui::Answer::Yes;
+    if (!m_document.singles().isEmpty())
+        answer = Ui::instance().showChoice(
+            Ui::Icon::Question, AppInfo::title(),
+            QStringLiteral("リストには %1 口のシングルがあります。\r\n取り込んだ %2 口で置き換えますか、後ろに追加しますか？")
+                .arg(m_document.singles().size())
+                .arg(count),
+            QStringLiteral("置き換え"), QStringLiteral("追加"), Ui::Answer::No);
+    if (answer == Ui::Answer::Yes)
+        whenChangesSafe([this, imported] { showImported(imported, false); });
+    else if (answer == Ui::Answer::No)
+        showImported(imported, true);
+}
+
+// A replaced list is a new one, named by no file; added singles go with the
+// list and its file.
+void MainCommands::showImported(const ImportedText &imported, bool added)
+{
+    MainDocument::CommandScope command(m_document);
+    if (added)
+        m_document.replaceCounted(CountedSingles::joined(CountedSingles{m_document.singles(), m_document.singleFrame()},
+                                                         imported.singles));
+    else
+        m_document.replaceAsNew(imported.singles);
+    m_document.selectPage(MainDocument::PageCheck);
+    QString text = QString::number(imported.singles.codes.size()) + QStringLiteral("口取り込みしました");
+    if (imported.reading.unread > 0)
+        text += QStringLiteral("\r\n読み取れない %1 行を読み飛ばしました（最初は %2 行目）")
+                    .arg(imported.reading.unread)
+                    .arg(imported.reading.firstUnread);
+    Ui::instance().showMessage(Ui::Icon::Information, AppInfo::title(), text);
 }
 
 QString MainCommands::manualAddress()

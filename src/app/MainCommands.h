@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/JobRunner.h"
+#include "singles/ClipboardImport.h"
 #include "singles/SingleListStore.h"
 #include "singles/SinglesCsvFile.h"
 #include "support/Completion.h"
@@ -26,6 +27,11 @@ public:
 
     void newFile();
     void open();
+    // Runs then once the user's unsaved changes are safe: there were none,
+    // the user had them saved (はい, as 上書き保存 does, asking for a name
+    // when there is none) or gave them up (いいえ). キャンセル, a name not
+    // given and a save that failed run nothing.
+    void whenChangesSafe(std::function<void()> then);
     // What 開く does with the file the dialog gave: load it beside the
     // window, then select its round, show the singles page, make it the
     // current file and run opened; 中止, a file that does not read and one
@@ -60,11 +66,21 @@ public:
     static QString manualAddress();
 
 private:
+    struct ImportedText
+    {
+        CountedSingles singles;
+        ClipboardImport::Reading reading;   // its singles moved to the list above
+    };
+
     static QString pathToOpen(const QString &chosen);
+    void saveThen(std::function<void()> saved);
+    void saveAsThen(std::function<void()> saved);
+    void takeImported(const ImportedText &imported);
+    void showImported(const ImportedText &imported, bool added);
     bool showOpened(const QString &path, const JobEnd &end, const CountedSingles &singles,
                     const SinglesCsvFile::LoadReport &report);
     bool mayEmpty(const QString &path) const;
-    void saveTo(const QString &path);
+    void saveTo(const QString &path, std::function<void()> saved);
     void startListJob(const QString &message, std::function<QList<qint32>(QList<qint32>, JobControl &)> work,
                       std::function<void(const JobEnd &, const CountedSingles &)> apply);
     static QString sortMessage();

@@ -16,6 +16,7 @@ MainDocument::MainDocument(QObject *parent)
     connect(&m_main, &RoundSelection::roundTextChange, this, [this] { notify(RoundTextNotice); });
     connect(&m_matchList, &MatchList::VoteClick, this, [this] { m_resultEvaluation.setCountVisible(true); });
     connect(&m_jobs, &JobRunner::runningChanged, this, &MainDocument::onJobsRunning);
+    connect(&m_singles, &SingleListStore::documentChange, this, [this] { notify(TitleNotice); });
     initializeControllers();
 }
 
@@ -264,22 +265,57 @@ void MainDocument::endDownload()
 
 void MainDocument::setCurrentFile(const QString &path)
 {
-    m_currentFile = path;
-    notify(TitleNotice);
+    m_singles.markSaved(path);
+}
+
+void MainDocument::openList(const CountedSingles &singles, const QString &path)
+{
+    m_resultEvaluation.clear();
+    m_singles.replaceWithFile(singles, path);
+}
+
+void MainDocument::replaceAsNew(const CountedSingles &singles)
+{
+    openList(singles, QString());
 }
 
 void MainDocument::clearDocument()
 {
-    m_singles.clear();
-    m_resultEvaluation.clear();
-    setCurrentFile(QString());
+    replaceAsNew({});
 }
 
+bool MainDocument::undo()
+{
+    return changeStep(&SingleListStore::undo);
+}
+
+bool MainDocument::redo()
+{
+    return changeStep(&SingleListStore::redo);
+}
+
+// A step undone or redone shows on the page at hand as any other change of
+// the list does.
+bool MainDocument::changeStep(bool (SingleListStore::*step)())
+{
+    CommandScope command(*this);
+    if (!(m_singles.*step)())
+        return false;
+    if (m_page != PageHome)
+        selectPage(m_page);
+    return true;
+}
+
+// A "*" after the file's name, as desktop programs show unsaved changes;
+// a list that has no file yet shows it after the caption.
 QString MainDocument::title() const
 {
+    const QString mark = m_singles.modified() ? QStringLiteral("*") : QString();
     QString title = AppInfo::mainWindowCaption();
-    if (!m_currentFile.isEmpty())
-        title += QStringLiteral(" - [") + PathRules::getFileName(m_currentFile) + u']';
+    if (!currentFile().isEmpty())
+        title += QStringLiteral(" - [") + PathRules::getFileName(currentFile()) + mark + u']';
+    else
+        title += mark.isEmpty() ? QString() : u' ' + mark;
     return title;
 }
 

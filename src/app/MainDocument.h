@@ -106,11 +106,22 @@ public:
     void showFullResult();
     bool percentView() const { return m_percentView; }
     void setPercentView(bool percent);
-    QString currentFile() const { return m_currentFile; }
+    QString currentFile() const { return m_singles.file(); }
+    // The list was saved to path, the file it names from now on.
     void setCurrentFile(const QString &path);
+    // The list differs from its file or, with no file, holds singles.
+    bool isModified() const { return m_singles.modified(); }
     QString userFolder() const { return m_userFolder; }
+    // The list read from path, which it names from now on.
+    void openList(const CountedSingles &singles, const QString &path);
+    // A new list that no file holds yet (an import that replaced the list).
+    void replaceAsNew(const CountedSingles &singles);
     // Forgets the singles and the file.
     void clearDocument();
+    // 元に戻す and やり直し of the last change of the list (false, nothing
+    // done, while a job runs or when there is none); the page at hand shows it.
+    bool undo();
+    bool redo();
 
     QString title() const;
     static QString versionText();
@@ -159,6 +170,7 @@ private:
     void refreshPage(int page);
     void showSinglesPage();
     void showCheckPage();
+    bool changeStep(bool (SingleListStore::*step)());
     void gradeList();
     void gradeAtOnce(const QList<qint32> &singles, quint64 generation);
     void startGrading(const QList<qint32> &singles, quint64 generation);
@@ -182,7 +194,6 @@ private:
     SinglesPageController m_singlesView{m_singles};
     MatchList m_matchList;
     CheckPageController m_resultEvaluation;
-    QString m_currentFile;
     QString m_userFolder;
     JobRunner m_jobs;
     JobProgress m_jobProgress{m_jobs};

@@ -63,6 +63,18 @@ void MainMenus::buildFile(QMenuBar *menuBar)
 void MainMenus::buildEdit(QMenuBar *menuBar)
 {
     QMenu *edit = m_edit = addMenu(menuBar, QStringLiteral("mnuEdit"), QStringLiteral("編集(&E)"));
+    m_actions.undo = addItem(edit, QStringLiteral("mnuEdit_Undo"), QStringLiteral("元に戻す(&U)"));
+    m_actions.undo->setShortcut(QKeySequence::Undo);
+    m_actions.redo = addItem(edit, QStringLiteral("mnuEdit_Redo"), QStringLiteral("やり直し(&R)"));
+    // Ctrl+Y as on Windows, shown in the menu; the desktop's own redo keys
+    // work too (a key given twice would trigger nothing).
+    QList<QKeySequence> redoKeys{QKeySequence(Qt::CTRL | Qt::Key_Y)};
+    for (const QKeySequence &keys : QKeySequence::keyBindings(QKeySequence::Redo)) {
+        if (!redoKeys.contains(keys))
+            redoKeys << keys;
+    }
+    m_actions.redo->setShortcuts(redoKeys);
+    edit->addSeparator();
     buildSort(edit);
     edit->addSeparator();
     m_actions.removeDuplicates = addItem(edit, QStringLiteral("mnuEdit_JSingleDel"), QStringLiteral("重複シングル削除"));

@@ -23,6 +23,8 @@ struct MainActions
     std::array<QAction *, 3> sortByEstimate{};     // grades 1, 2, 3
     std::array<QAction *, 4> sortByMark{};         // "1", "0", "2"; the fourth is hidden
     std::array<QAction *, 4> sortByPopularity{};   // 1st, 2nd, 3rd; the fourth is hidden
+    QAction *undo = nullptr;
+    QAction *redo = nullptr;
     QAction *sortByHits = nullptr;
     QAction *sortAscending = nullptr;
     QAction *removeDuplicates = nullptr;

@@ -157,6 +157,11 @@ void MainWindow::onRoundChange()
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
+    if (!m_changesSafe && m_document.isModified()) {
+        event->ignore();
+        askToKeepChanges();
+        return;
+    }
     if (stopDownloadToClose()) {
         event->accept();
         return;
@@ -166,6 +171,18 @@ void MainWindow::closeEvent(QCloseEvent *event)
     m_document.jobs().stopAndWait();
     m_document.saveAppState();
     event->accept();
+}
+
+// Ending asks about unsaved changes: はい saves first and ends once the file
+// is written, いいえ ends at once, キャンセル stays. A running sort or
+// clean-up is stopped first, leaving the list as it was.
+void MainWindow::askToKeepChanges()
+{
+    m_document.jobs().stopAndWait();
+    m_commands->commands().whenChangesSafe([this] {
+        m_changesSafe = true;
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+    });
 }
 
 bool MainWindow::stopDownloadToClose()

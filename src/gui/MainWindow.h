@@ -58,6 +58,7 @@ private:
     void showPage(int page);
     void onRoundChange();
     bool stopDownloadToClose();
+    void askToKeepChanges();
 
     MainDocument m_document;
     std::unique_ptr<FileDialogs> m_ownDialogs;
@@ -68,4 +69,6 @@ private:
     HomePage *m_homePage = nullptr;
     SinglesPage *m_singlesPage = nullptr;
     CheckPage *m_checkPage = nullptr;
+    // The user answered about unsaved changes: the next close ends.
+    bool m_changesSafe = false;
 };

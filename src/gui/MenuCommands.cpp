@@ -58,6 +58,9 @@ void MenuCommands::bindSort()
 
 void MenuCommands::bindEdit()
 {
+    connect(m_actions.undo, &QAction::triggered, this, [this] { m_document.undo(); });
+    connect(m_actions.redo, &QAction::triggered, this, [this] { m_document.redo(); });
+    connect(&m_document.singlesStore(), &SingleListStore::documentChange, this, &MenuCommands::applyEditRules);
     SinglesPageController &singles = m_document.singlesView();
     connect(m_actions.selectAll, &QAction::triggered, &singles, [&singles] { singles.setAllSelect(true); });
     connect(m_actions.selectNone, &QAction::triggered, &singles, [&singles] { singles.setAllSelect(false); });
@@ -88,7 +91,8 @@ void MenuCommands::bindTools()
         HistoryWindow::showForm(m_window, m_document, [this](const QString &path) {
             if (m_document.busy())
                 return;
-            m_commands.openPath(path, [this] { m_document.showFullResult(); });
+            m_commands.whenChangesSafe(
+                [this, path] { m_commands.openPath(path, [this] { m_document.showFullResult(); }); });
         });
     });
     connect(m_actions.manual, &QAction::triggered, this, [] { MainCommands::openManual(); });
@@ -118,6 +122,8 @@ void MenuCommands::applyEditRules()
         m_actions.sortByMark[std::size_t(item)]->setEnabled(items.listFree);
     }
     m_actions.sortByHits->setEnabled(items.hits);
+    m_actions.undo->setEnabled(m_document.singlesStore().canUndo() && items.listFree);
+    m_actions.redo->setEnabled(m_document.singlesStore().canRedo() && items.listFree);
     for (QAction *action : {m_actions.selectAll, m_actions.selectNone, m_actions.addSingle,
                             m_actions.addSingleByNumbers, m_actions.deleteSelected})
         action->setEnabled(items.singlesEditing);

@@ -59,10 +59,21 @@ Ui::Answer QtUi::showMessage(Icon icon, const QString &title, const QString &tex
 Ui::Answer QtUi::showQuestion(Icon icon, const QString &title, const QString &text, Buttons buttons,
                               Answer preselected)
 {
+    return ask(icon, title, text, buttons, preselected, {});
+}
+
+// yesNoTexts: what the Yes and No buttons say instead of はい and いいえ.
+Ui::Answer QtUi::ask(Icon icon, const QString &title, const QString &text, Buttons buttons, Answer preselected,
+                     const QStringList &yesNoTexts)
+{
     QWidget *parent = QApplication::activeWindow() ? QApplication::activeWindow() : m_mainWindow.data();
     QMessageBox box(toQt(icon), title, text, toQt(buttons), parent);
     if (QAbstractButton *button = box.button(toQt(preselected)))
         box.setDefaultButton(qobject_cast<QPushButton *>(button));
+    if (yesNoTexts.size() == 2) {
+        box.button(QMessageBox::Yes)->setText(yesNoTexts.at(0));
+        box.button(QMessageBox::No)->setText(yesNoTexts.at(1));
+    }
     // A pending busy pointer must not hide the arrow over the box.
     QApplication::setOverrideCursor(Qt::ArrowCursor);
     const int result = box.exec();
@@ -73,6 +84,12 @@ Ui::Answer QtUi::showQuestion(Icon icon, const QString &title, const QString &te
     case QMessageBox::Cancel: return Answer::Cancel;
     default: return Answer::Ok;
     }
+}
+
+Ui::Answer QtUi::showChoice(Icon icon, const QString &title, const QString &text, const QString &yesText,
+                            const QString &noText, Answer preselected)
+{
+    return ask(icon, title, text, Buttons::YesNoCancel, preselected, {yesText, noText});
 }
 
 void QtUi::setBusy(bool busy)

@@ -3,6 +3,7 @@
 #include "support/Ui.h"
 
 #include <QPointer>
+#include <QStringList>
 #include <QWidget>
 
 #include <memory>
@@ -27,6 +28,8 @@ public:
     Answer showMessage(Icon icon, const QString &title, const QString &text, Buttons buttons) override;
     Answer showQuestion(Icon icon, const QString &title, const QString &text, Buttons buttons,
                         Answer preselected) override;
+    Answer showChoice(Icon icon, const QString &title, const QString &text, const QString &yesText,
+                      const QString &noText, Answer preselected) override;
     void setBusy(bool busy) override;
     void paintPending() override;
     void showConnectionLog() override;
@@ -46,6 +49,8 @@ public:
     bool openAddress(const QString &address) override;
 
 private:
+    Answer ask(Icon icon, const QString &title, const QString &text, Buttons buttons, Answer preselected,
+               const QStringList &yesNoTexts);
     ConnectionWindow &connectionLog();
     // The progress window " 処理中 . . .", made at its first use.
     ProgressWindow &progressWindow();

@@ -183,7 +183,7 @@ void SinglesPageController::selectDelete()
                                    QStringLiteral("削除対象のシングルが選択されていません"));
         return;
     }
-    if (!Ui::instance().askYesNo(deleteTitle(), QStringLiteral("選択シングルを削除します。よろしいですか？"),
+    if (!Ui::instance().askYesNo(deleteTitle(), QStringLiteral("選択シングル %1 口を削除します。よろしいですか？").arg(selectedCount),
                                  Ui::Icon::Question, Ui::Answer::No))
         return;
     if (m_list.removeSelected(m_selected))

@@ -27,6 +27,13 @@ public:
     {
         return showMessage(icon, title, text, buttons);
     }
+    // A Yes/No/Cancel question whose Yes and No buttons say what they do
+    // (置き換え / 追加); a port that cannot name them shows the plain ones.
+    virtual Answer showChoice(Icon icon, const QString &title, const QString &text, const QString & /*yesText*/,
+                              const QString & /*noText*/, Answer preselected)
+    {
+        return showQuestion(icon, title, text, Buttons::YesNoCancel, preselected);
+    }
     virtual void setBusy(bool busy) = 0;
     // Lets the window system show a window just shown (the splash) before
     // the long start-up work that follows; nothing else runs meanwhile.

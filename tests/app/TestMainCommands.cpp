@@ -75,7 +75,14 @@ private Q_SLOTS:
     void duplicateRemovalMessages_data();
     void duplicateRemovalMessages();
     void sortItemsWithoutVoteData();
-    void clipboardImportReplacesTheList();
+    void clipboardImportAsksReplaceOrAdd_data();
+    void clipboardImportAsksReplaceOrAdd();
+    void clipboardImportSaysWhatItPassedOver_data();
+    void clipboardImportSaysWhatItPassedOver();
+    void clipboardRoundTripGivesTheList();
+    void unsavedChangesAskFirst_data();
+    void unsavedChangesAskFirst();
+    void savedWorkIsNotAskedAbout();
     void newForgetsListAndFile();
     void protectedFolders_data();
     void protectedFolders();
@@ -317,31 +324,190 @@ void TestMainCommands::sortItemsWithoutVoteData()
     QCOMPARE(desk.document.singleFrame()[1][0], 1);
 }
 
-void TestMainCommands::clipboardImportReplacesTheList()
+void TestMainCommands::clipboardImportAsksReplaceOrAdd_data()
+{
+    QTest::addColumn<bool>("saved");           // the list before is saved in mine.csv
+    QTest::addColumn<QList<int>>("answers");   // 置き換え Yes, 追加 No; then 変更を保存しますか？
+    QTest::addColumn<QList<qint32>>("after");
+    QTest::addColumn<bool>("fileKept");
+    const QList<qint32> read{SingleCode::MaxCode, 19};
+    const QList<qint32> held{5, 6};
+    const auto answers = [](std::initializer_list<Ui::Answer> list) {
+        QList<int> numbers;
+        for (const Ui::Answer answer : list)
+            numbers << int(answer);
+        return numbers;
+    };
+    QTest::newRow("置き換え: a new list, no file") << true << answers({Ui::Answer::Yes}) << read << false;
+    QTest::newRow("追加: after the list, with its file") << true << answers({Ui::Answer::No}) << held + read << true;
+    QTest::newRow("キャンセル") << true << answers({Ui::Answer::Cancel}) << held << true;
+    QTest::newRow("置き換え of unsaved work, not saved")
+        << false << answers({Ui::Answer::Yes, Ui::Answer::No}) << read << false;
+    QTest::newRow("置き換え of unsaved work, キャンセル")
+        << false << answers({Ui::Answer::Yes, Ui::Answer::Cancel}) << held << false;
+}
+
+void TestMainCommands::clipboardImportAsksReplaceOrAdd()
+{
+    QFETCH(bool, saved);
+    QFETCH(QList<int>, answers);
+    Desk desk;
+    desk.document.replaceSingles({5, 6});
+    const QString mine = desk.app.filePath(QStringLiteral("UserData/QUDO/mine.csv"));
+    if (saved)
+        desk.document.setCurrentFile(mine);
+    for (const int answer : answers)
+        desk.ui.scriptAnswers({Ui::Answer(answer)});
+    desk.clipboard.copy(QStringLiteral("22222222222222\r\n1,0,2,0,0,0,0,0,0,0,0,0,0,0\r\n"));
+    desk.commands.importFromClipboard();
+    QVERIFY(jobsEnded(desk.document));
+
+    const RecordingUi::Box &choice = desk.ui.boxes().at(0);
+    QCOMPARE(choice.text, QStringLiteral("リストには 2 口のシングルがあります。\r\n取り込んだ 2 口で置き換えますか、後ろに追加しますか？"));
+    QCOMPARE(choice.yesNoTexts, (QStringList{"置き換え", "追加"}));
+    QCOMPARE(choice.preselected, Ui::Answer::No);
+    if (answers.size() > 1)
+        QCOMPARE(desk.ui.boxes().at(1).text, QStringLiteral("変更を保存しますか？"));
+    QFETCH(QList<qint32>, after);
+    QCOMPARE(desk.document.singles(), after);
+    QCOMPARE(desk.document.singleFrame(), CountedSingles::of(after).frame);
+    QFETCH(bool, fileKept);
+    QCOMPARE(desk.document.currentFile(), fileKept && saved ? mine : QString());
+    const bool took = after != QList<qint32>{5, 6};
+    QCOMPARE(desk.ui.boxes().last().text == QStringLiteral("2口取り込みしました"), took);
+    // What came in is unsaved work until it is saved.
+    QCOMPARE(desk.document.isModified(), took || !saved);
+}
+
+void TestMainCommands::clipboardImportSaysWhatItPassedOver_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("singles");
+    QTest::newRow("nothing readable") << "no singles here\r\nnor here\r\n\r\n"
+                                      << "クリップボードにシングルがありません（2 行）" << 0;
+    QTest::newRow("empty clipboard") << "" << "クリップボードにシングルがありません（0 行）" << 0;
+    QTest::newRow("a header and spreadsheet rows")
+        << "番号\t試合1\n1\t0\t2\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\n２２２２２２２２２２２２２２\n"
+        << "2口取り込みしました\r\n読み取れない 1 行を読み飛ばしました（最初は 1 行目）" << 2;
+}
+
+// Into an empty list nothing is asked; one box tells what came in and what
+// did not.
+void TestMainCommands::clipboardImportSaysWhatItPassedOver()
+{
+    QFETCH(QString, text);
+    Desk desk;
+    desk.clipboard.copy(text);
+    desk.commands.importFromClipboard();
+    QVERIFY(jobsEnded(desk.document));
+    QCOMPARE(desk.ui.boxes().size(), 1);
+    QTEST(desk.ui.boxes()[0].text, "box");
+    QTEST(int(desk.document.singles().size()), "singles");
+}
+
+void TestMainCommands::clipboardRoundTripGivesTheList()
 {
     Desk desk;
-    desk.document.replaceSingles({5, 6, 7, 8});
-    desk.clipboard.copy(QStringLiteral("10201020102010\r\n22222222222222\r\n"));
-    desk.commands.importFromClipboard();
-    QVERIFY(jobsEnded(desk.document));
-    QCOMPARE(desk.document.singles().size(), 2);
-    QCOMPARE(desk.document.currentPage(), int(MainDocument::PageCheck));
-    QCOMPARE(desk.ui.boxes().last().text, QStringLiteral("2口取り込みしました"));
-
-    // Nothing to import changes nothing.
-    desk.clipboard.copy(QStringLiteral("no singles here"));
-    desk.commands.importFromClipboard();
-    QVERIFY(jobsEnded(desk.document));
-    QCOMPARE(desk.document.singles().size(), 2);
-
-    // Out again, one single a line, and back in: the same list.
+    const QList<qint32> list{SingleCode::MaxCode, 19, 0};
+    desk.document.replaceSingles(list);
     desk.commands.copyToClipboard(3);
-    QCOMPARE(desk.clipboard.held(), QStringLiteral("1:10201020102010\r\n2:22222222222222\r\n"));
-    const QList<qint32> exported = desk.document.singles();
-    desk.document.replaceSingles({});
+    QCOMPARE(desk.clipboard.held(), QStringLiteral("1:22222222222222\r\n2:10200000000000\r\n3:00000000000000\r\n"));
+    desk.ui.scriptAnswers({Ui::Answer::Yes, Ui::Answer::No});   // 置き換え, not saved
     desk.commands.importFromClipboard();
     QVERIFY(jobsEnded(desk.document));
-    QCOMPARE(desk.document.singles(), exported);
+    QCOMPARE(desk.document.singles(), list);
+}
+
+void TestMainCommands::unsavedChangesAskFirst_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<bool>("hasFile");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("goesOn");
+    QTest::addColumn<bool>("saves");
+    for (const char *command : {"新規作成", "開く", "取り込み"}) {
+        for (const bool hasFile : {true, false}) {
+            const QString row = QString::fromUtf8(command) + (hasFile ? QStringLiteral(", file") : QStringLiteral(", no file"));
+            QTest::newRow(qPrintable(row + ", はい")) << command << hasFile << int(Ui::Answer::Yes) << true << true;
+            QTest::newRow(qPrintable(row + ", いいえ")) << command << hasFile << int(Ui::Answer::No) << true << false;
+            QTest::newRow(qPrintable(row + ", キャンセル")) << command << hasFile << int(Ui::Answer::Cancel) << false << false;
+        }
+    }
+}
+
+// A command that would drop the list asks about unsaved changes first:
+// はい saves (asking for a name when there is none) and goes on, いいえ goes
+// on, キャンセル leaves everything as it was.
+void TestMainCommands::unsavedChangesAskFirst()
+{
+    QFETCH(QString, command);
+    QFETCH(bool, hasFile);
+    QFETCH(int, answer);
+    Desk desk;
+    const QString mine = QStringLiteral("UserData/QUDO/mine.csv");
+    const QString other = QStringLiteral("UserData/QUDO/A-512.csv");
+    desk.app.writeFile(mine, "0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n");
+    desk.app.writeFile(other, fileText(2).toLatin1());
+    if (hasFile) {
+        desk.commands.openPath(desk.app.filePath(mine));
+        QVERIFY(jobsEnded(desk.document));
+    }
+    QVERIFY(desk.document.singlesStore().append(19));
+    QVERIFY(desk.document.isModified());
+    QVERIFY(desk.document.title().contains(u'*'));
+    const QList<qint32> unsaved = desk.document.singles();
+    const QString file = desk.document.currentFile();
+    desk.clipboard.copy(QStringLiteral("22222222222222\r\n"));
+
+    if (command == QStringLiteral("取り込み"))
+        desk.ui.scriptAnswers({Ui::Answer::Yes});   // 置き換え
+    desk.ui.scriptAnswers({Ui::Answer(answer)});
+    if (!hasFile && answer == int(Ui::Answer::Yes))
+        desk.dialogs.answers = {desk.app.filePath(mine)};   // the name the save asks for
+    desk.dialogs.answer = desk.app.filePath(other);
+    if (command == QStringLiteral("新規作成"))
+        desk.commands.newFile();
+    else if (command == QStringLiteral("開く"))
+        desk.commands.open();
+    else
+        desk.commands.importFromClipboard();
+    QVERIFY(jobsEnded(desk.document));
+
+    const auto question = std::find_if(desk.ui.boxes().begin(), desk.ui.boxes().end(), [](const RecordingUi::Box &box) {
+        return box.text == QStringLiteral("変更を保存しますか？");
+    });
+    QVERIFY(question != desk.ui.boxes().end());
+    QCOMPARE(question->buttons, Ui::Buttons::YesNoCancel);
+    QFETCH(bool, saves);
+    const QByteArray savedBytes = "0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n1,0,2,0,0,0,0,0,0,0,0,0,0,0\r\n";
+    const QByteArray savedWithoutFile = "1,0,2,0,0,0,0,0,0,0,0,0,0,0\r\n";
+    QCOMPARE(desk.app.readFile(mine), saves ? (hasFile ? savedBytes : savedWithoutFile)
+                                            : QByteArray("0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n"));
+    QFETCH(bool, goesOn);
+    if (!goesOn) {
+        QCOMPARE(desk.document.singles(), unsaved);
+        QCOMPARE(desk.document.currentFile(), file);
+        QVERIFY(desk.document.isModified());
+        return;
+    }
+    QVERIFY(desk.document.singles() != unsaved);
+    QVERIFY(!desk.document.title().contains(u'*') || command == QStringLiteral("取り込み"));
+}
+
+// Once saved, nothing is asked again.
+void TestMainCommands::savedWorkIsNotAskedAbout()
+{
+    Desk desk;
+    desk.document.replaceSingles({19});
+    desk.dialogs.answer = desk.app.filePath(QStringLiteral("UserData/QUDO/mine.csv"));
+    desk.commands.save();
+    QVERIFY(jobsEnded(desk.document));
+    QVERIFY(!desk.document.isModified());
+    QVERIFY(!desk.document.title().contains(u'*'));
+    desk.commands.newFile();
+    QVERIFY(desk.ui.boxes().isEmpty());
+    QVERIFY(desk.document.singles().isEmpty());
 }
 
 void TestMainCommands::newForgetsListAndFile()

@@ -34,6 +34,14 @@ Ui::Answer RecordingUi::showQuestion(Icon icon, const QString &title, const QStr
     return m_answers.dequeue();
 }
 
+Ui::Answer RecordingUi::showChoice(Icon icon, const QString &title, const QString &text, const QString &yesText,
+                                   const QString &noText, Answer preselected)
+{
+    const Answer answer = showQuestion(icon, title, text, Buttons::YesNoCancel, preselected);
+    m_boxes.last().yesNoTexts = {yesText, noText};
+    return answer;
+}
+
 void RecordingUi::setBusy(bool busy)
 {
     m_busyCount += busy ? 1 : -1;

@@ -23,6 +23,8 @@ public:
         Buttons buttons;
         // The button Enter would press: the first one unless the logic asked for another.
         Answer preselected = Answer::Ok;
+        // What the Yes and No buttons say when a choice named them.
+        QStringList yesNoTexts;
     };
 
     RecordingUi();
@@ -31,6 +33,8 @@ public:
     Answer showMessage(Icon icon, const QString &title, const QString &text, Buttons buttons) override;
     Answer showQuestion(Icon icon, const QString &title, const QString &text, Buttons buttons,
                         Answer preselected) override;
+    Answer showChoice(Icon icon, const QString &title, const QString &text, const QString &yesText,
+                      const QString &noText, Answer preselected) override;
     void setBusy(bool busy) override;
     void paintPending() override;
     void showConnectionLog() override;

@@ -5,7 +5,7 @@ QString ScriptedDialogs::openFileName(const QString &title, const QString &filte
 {
     asked << QStringLiteral("%1|%2|%3").arg(title, filter, proposed);
     lastFolder = folder;
-    return answer;
+    return nextAnswer();
 }
 
 QString ScriptedDialogs::saveFileName(const QString &title, const QString &filter, const QString &folder,
@@ -18,5 +18,5 @@ QString ScriptedDialogs::folderName(const QString &title, const QString &folder)
 {
     asked << QStringLiteral("%1|%2").arg(title, folder);
     lastFolder = folder;
-    return answer;
+    return nextAnswer();
 }

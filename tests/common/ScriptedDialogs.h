@@ -17,6 +17,10 @@ public:
     QString folderName(const QString &title, const QString &folder) override;
 
     QString answer;
+    QStringList answers;
     QStringList asked;
     QString lastFolder;
+
+private:
+    QString nextAnswer() { return answers.isEmpty() ? answer : answers.takeFirst(); }
 };

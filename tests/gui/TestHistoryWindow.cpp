@@ -118,8 +118,16 @@ void TestHistoryWindow::doubleClickOpensTheFileWithEveryResult()
     QVERIFY(jobsEnded(desk.window->document()));
     HistoryWindow *history = historyOf(*desk.window);
     QVERIFY(QTest::qWaitForWindowExposed(history));
-    QTest::mouseDClick(history->tableView(), Qt::LeftButton, {}, rowCentre(*history, 2));
     MainDocument &document = desk.window->document();
+    // Unsaved singles are asked about first; キャンセル keeps them.
+    QVERIFY(document.singlesStore().append(19));
+    desk.fixture.ui.scriptAnswers({Ui::Answer::Cancel});
+    QTest::mouseDClick(history->tableView(), Qt::LeftButton, {}, rowCentre(*history, 2));
+    QVERIFY(jobsEnded(document));
+    QCOMPARE(desk.fixture.ui.boxes().last().text, QStringLiteral("変更を保存しますか？"));
+    QCOMPARE(document.singles(), QList<qint32>{19});
+    desk.fixture.ui.scriptAnswers({Ui::Answer::No});
+    QTest::mouseDClick(history->tableView(), Qt::LeftButton, {}, rowCentre(*history, 2));
     QVERIFY(jobsEnded(document));
     QCOMPARE(document.currentFile(), desk.fixture.app.filePath(QStringLiteral("UserData/QUDO/A-1476.csv")));
     QCOMPARE(document.roundNumber(), 1476);

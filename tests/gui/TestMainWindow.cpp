@@ -5,6 +5,8 @@
 #include "gui/ClientPanel.h"
 #include "gui/HomePage.h"
 #include "gui/MainWindow.h"
+#include "gui/SingleSheetView.h"
+#include "lottery/SingleCode.h"
 
 #include <QAction>
 #include <QApplication>
@@ -39,6 +41,9 @@ private Q_SLOTS:
     void shortcutsAsOnAnyDesktop();
     void aClickSelectsTheRound();
     void closingWritesTheStateFile();
+    void endingAsksAboutUnsavedSingles_data();
+    void endingAsksAboutUnsavedSingles();
+    void undoBringsBackADeletedSingle();
     void roundBoxTakesDigitsOnly();
     void downloadWithoutRoundAsksForOne();
     void everyMenuItemIsThere();
@@ -139,6 +144,7 @@ void TestMainWindow::pagesAreMadeWhenFirstShown()
     QVERIFY(window->findChild<QWidget *>(QStringLiteral("picPage_2")));
     QCOMPARE(child<QLabel>(*window, QStringLiteral("lblResultCount"))->text(), QStringLiteral("25"));
 
+    fixture.ui.scriptAnswers({Ui::Answer::No});   // the 25 singles are not saved
     window->action(QStringLiteral("mnuFile_New"))->trigger();
     QVERIFY(window->document().singles().isEmpty());
     QCOMPARE(child<QLabel>(*window, QStringLiteral("lblSingleCount"))->text(), QStringLiteral("0"));
@@ -193,6 +199,68 @@ void TestMainWindow::closingWritesTheStateFile()
     QCOMPARE(saved.roundNumber, 1476);
     QCOMPARE(saved.downloadMessage, false);
     QCOMPARE(saved.resultAll, false);
+}
+
+void TestMainWindow::endingAsksAboutUnsavedSingles_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("ends");
+    QTest::addColumn<QByteArray>("file");
+    QTest::newRow("はい saves, then ends") << int(Ui::Answer::Yes) << true << QByteArray("1,0,2,0,0,0,0,0,0,0,0,0,0,0\r\n");
+    QTest::newRow("いいえ ends") << int(Ui::Answer::No) << true << QByteArray();
+    QTest::newRow("キャンセル stays") << int(Ui::Answer::Cancel) << false << QByteArray();
+}
+
+// 終了 with a single not saved asks before the single is lost.
+void TestMainWindow::endingAsksAboutUnsavedSingles()
+{
+    QFETCH(int, answer);
+    MainWindowFixture fixture({});
+    const auto window = fixture.openWindow();
+    QVERIFY(window->document().singlesStore().append(19));
+    QCOMPARE(window->windowTitle(), QStringLiteral(" Quorvel  QUDO *"));
+    const QString mine = fixture.app.filePath(QStringLiteral("UserData/QUDO/mine.csv"));
+    fixture.dialogs.answer = mine;
+    fixture.ui.scriptAnswers({Ui::Answer(answer)});
+    window->action(QStringLiteral("mnuFile_End"))->trigger();
+    QCOMPARE(fixture.ui.boxes().size(), 1);
+    QCOMPARE(fixture.ui.boxes()[0].text, QStringLiteral("変更を保存しますか？"));
+    QFETCH(bool, ends);
+    QTRY_COMPARE(!window->isVisible(), ends);
+    QTest::qWait(20);
+    QCOMPARE(!window->isVisible(), ends);
+    QFETCH(QByteArray, file);
+    QCOMPARE(fixture.app.readFile(QStringLiteral("UserData/QUDO/mine.csv")), file);
+    if (!ends)
+        QCOMPARE(window->document().singles(), QList<qint32>{19});
+}
+
+// The Delete key removes the selected single (after its question) and
+// Ctrl+Z brings it back; Ctrl+Y removes it again.
+void TestMainWindow::undoBringsBackADeletedSingle()
+{
+    MainWindowFixture fixture({QStringLiteral("schedule")});
+    const auto window = fixture.openWindow();
+    MainDocument &document = window->document();
+    document.replaceSingles({19, SingleCode::MaxCode, 0});
+    window->action(QStringLiteral("mnuView_Menu_1"))->trigger();
+    auto *sheet = window->findChild<SingleSheetView *>();
+    QVERIFY(sheet);
+    QTest::mouseClick(sheet, Qt::LeftButton, {}, document.singlesView().sheet().numberRect(1).center().toPoint());
+    QVERIFY(document.singlesView().isSelected(1));
+    QVERIFY(!window->action(QStringLiteral("mnuEdit_Redo"))->isEnabled());
+    fixture.ui.scriptAnswers({Ui::Answer::Yes});
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QTest::keyClick(sheet, Qt::Key_Delete);
+    QCOMPARE(fixture.ui.boxes().size(), 1);
+    QCOMPARE(fixture.ui.boxes().last().text, QStringLiteral("選択シングル 1 口を削除します。よろしいですか？"));
+    QCOMPARE(document.singles(), (QList<qint32>{19, 0}));
+    QTest::keyClick(sheet, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(document.singles(), (QList<qint32>{19, SingleCode::MaxCode, 0}));
+    QCOMPARE(child<QLabel>(*window, QStringLiteral("lblSingleCount"))->text(), QStringLiteral("3"));
+    QVERIFY(window->action(QStringLiteral("mnuEdit_Redo"))->isEnabled());
+    QTest::keyClick(sheet, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(document.singles(), (QList<qint32>{19, 0}));
 }
 
 void TestMainWindow::roundBoxTakesDigitsOnly()

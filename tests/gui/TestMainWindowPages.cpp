@@ -212,6 +212,7 @@ void TestMainWindowPages::sheetClicksDuringALoadAreRefused()
     auto *sheet = window->findChild<SingleSheetView *>(QStringLiteral("picSingle"));
     const MarkSheet &model = window->document().singlesView().sheet();
 
+    fixture.ui.scriptAnswers({Ui::Answer::No});   // the three singles are not kept
     window->action(QStringLiteral("mnuFile_Open"))->trigger();
     QVERIFY(window->document().busy());
     QTest::mouseClick(sheet, Qt::LeftButton, {}, model.markBoxRect(1, 2, 0).center().toPoint());

@@ -16,6 +16,7 @@ private Q_SLOTS:
     void cleanupTestCase();
     void enterAnswersThePreselectedButton_data();
     void enterAnswersThePreselectedButton();
+    void choiceButtonsSayWhatTheyDo();
 
 private:
     QtUi m_ui;
@@ -54,6 +55,27 @@ void TestQtUi::enterAnswersThePreselectedButton()
                                             Ui::Icon::Question, askForNo ? Ui::Answer::No : Ui::Answer::Yes);
     QTEST(yes, "answeredYes");
     QVERIFY(!defaultButton.isEmpty());
+}
+
+void TestQtUi::choiceButtonsSayWhatTheyDo()
+{
+    QStringList texts;
+    QString defaultButton;
+    QTimer::singleShot(0, this, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        for (QAbstractButton *button : box->buttons())
+            texts << button->text();
+        defaultButton = box->defaultButton()->text();
+        box->button(QMessageBox::No)->click();
+    });
+    const Ui::Answer answer = Ui::instance().showChoice(Ui::Icon::Question, QStringLiteral("QUDO"),
+                                                        QStringLiteral("置き換えますか、後ろに追加しますか？"),
+                                                        QStringLiteral("置き換え"), QStringLiteral("追加"), Ui::Answer::No);
+    QCOMPARE(answer, Ui::Answer::No);
+    QVERIFY2(texts.contains(QStringLiteral("置き換え")) && texts.contains(QStringLiteral("追加")), qPrintable(texts.join(u'|')));
+    QCOMPARE(texts.size(), 3);
+    QCOMPARE(defaultButton, QStringLiteral("追加"));
 }
 
 QTEST_MAIN(TestQtUi)

@@ -346,6 +346,7 @@ void TestSinglesPageController::deleteAnsweredNoKeepsTheList()
 {
     showList(singles(5));
     clickNumber(0);
+    clickNumber(3);
     m_ui->scriptAnswers({Ui::Answer::No});
     m_singles->selectDelete();
     QCOMPARE(m_ui->boxes().size(), 1);
@@ -354,9 +355,9 @@ void TestSinglesPageController::deleteAnsweredNoKeepsTheList()
     QCOMPARE(question.buttons, Ui::Buttons::YesNo);
     QCOMPARE(question.preselected, Ui::Answer::No);
     QCOMPARE(question.title, QStringLiteral("選択シングルを削除"));
-    QCOMPARE(question.text, QStringLiteral("選択シングルを削除します。よろしいですか？"));
+    QCOMPARE(question.text, QStringLiteral("選択シングル 2 口を削除します。よろしいですか？"));
     QVERIFY(m_log->lines.isEmpty());
-    QVERIFY(m_singles->isSelected(0));
+    QVERIFY(m_singles->isSelected(0) && m_singles->isSelected(3));
 }
 
 void TestSinglesPageController::deletingTheWholeLastPageShowsTheNewLastPage()
