@@ -114,15 +114,11 @@ void TeamNameUpdate::getFileVersion(Completion done)
 {
     m_manifest = IniFile();
     m_winInet.setProgressDialogMessage(QStringLiteral("ファイルバージョン取得中 (Quorvel)"));
-    const auto read = [this, done = std::move(done)](const QString &text) {
-        done(m_err.guard(QStringLiteral("GetFileVersion"), false, [&] { return readFileVersion(text); }));
-    };
-    if (!m_winInet.connection()) {
-        read(QString());
-        return;
-    }
     m_winInet.getHttpDataString(baseAddress() + QStringLiteral("version.dat"), QString(), LoggedDownload::CodeAnsi,
-                                [this, read](bool) { read(m_winInet.receivedText()); });
+                                [this, done = std::move(done)](bool) {
+                                    done(m_err.guard(QStringLiteral("GetFileVersion"), false,
+                                                     [&] { return readFileVersion(m_winInet.receivedText()); }));
+                                });
 }
 
 bool TeamNameUpdate::readFileVersion(const QString &text)
