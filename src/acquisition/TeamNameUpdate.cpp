@@ -185,10 +185,14 @@ bool TeamNameUpdate::checkResponse(const QString &text) const
 
 void TeamNameUpdate::showError(const QString &message, bool allowDownload) const
 {
-    // A download stopped because the program is ending tells nothing.
-    if (HttpTransfer::exiting())
+    // A download the user stopped needs no box, and one stopped because the
+    // program is ending tells nothing.
+    if (HttpTransfer::exiting() || (allowDownload && m_winInet.failure().stopped()))
         return;
-    const QString text = allowDownload ? QStringLiteral("インターネットよりダウンロードに失敗しました。\r\n") + message : message;
+    // A transfer that failed adds why under the update's own words.
+    const QString text = allowDownload ? m_winInet.failure().underText(
+                                             QStringLiteral("インターネットよりダウンロードに失敗しました。\r\n") + message)
+                                       : message;
     Ui::instance().showMessage(Ui::Icon::Warning, title, text);
 }
 

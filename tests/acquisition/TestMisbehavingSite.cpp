@@ -232,6 +232,7 @@ void TestMisbehavingSite::teamNameUpdateFailsInTime()
     QFETCH(Misbehaviour, misbehaviour);
     QFETCH(qint64, atLeast);
     QFETCH(qint64, below);
+    QFETCH(QString, reason);
     m_bed->site.pointUpdateHere();
     m_bed->site.serve(versionAddress, misbehaviour(m_bed->site.origin()));
     if (atLeast > 0)
@@ -247,6 +248,11 @@ void TestMisbehavingSite::teamNameUpdateFailsInTime()
     QVERIFY2(elapsed >= atLeast && elapsed < below, qPrintable(QString::number(elapsed)));
     QCOMPARE(m_bed->ui.boxes().size(), 1);
     QCOMPARE(m_bed->ui.boxes().first().icon, Ui::Icon::Warning);
+    // The update's own lines first, then the reason.
+    const QString text = m_bed->ui.boxes().first().text;
+    QVERIFY2(text.startsWith(QStringLiteral("インターネットよりダウンロードに失敗しました。\r\n原因："))
+                 && text.endsWith(QStringLiteral("\r\n") + reason),
+             qPrintable(text));
     QCOMPARE(m_bed->app.readFile(teamName2), installed);
     QCOMPARE(sysDataFiles(m_bed->app), filesBefore);
 }
@@ -297,6 +303,9 @@ void TestMisbehavingSite::stopEndsEveryDownloadQuietly_data()
         [](VoteWorkflow &w, Completion done) { w.getVote(stoppedRound, QString(), RoundWorkflow::FromSite, false, heldSchedule(stoppedRound), std::move(done)); });
     QTest::newRow("くじ結果") << OfficialSite::resultAddress(stoppedRound) << roundDownload<ResultWorkflow>(
         [](ResultWorkflow &w, Completion done) { w.getResult(stoppedRound, QString(), RoundWorkflow::FromSite, false, std::move(done)); });
+    const Download teamNames = [] { return downloadTeamName2(false); };
+    QTest::newRow("海外チーム名: version.dat") << versionAddress << teamNames;
+    QTest::newRow("海外チーム名: TeamName2.dat") << QStringLiteral("/download/2021/TeamName2.dat") << teamNames;
 }
 
 // 中止 pressed in the connection log once the endless page has begun to come.
