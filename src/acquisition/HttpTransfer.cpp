@@ -38,6 +38,36 @@ bool isStatusError(QNetworkReply::NetworkError error)
         || (error >= QNetworkReply::InternalServerError && error <= QNetworkReply::UnknownServerError);
 }
 
+// What a network error of the reply means to the user.
+HttpTransfer::Failure failureOf(QNetworkReply::NetworkError error)
+{
+    switch (error) {
+    case QNetworkReply::ConnectionRefusedError:
+    case QNetworkReply::HostNotFoundError:
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::NetworkSessionFailedError:
+    case QNetworkReply::SslHandshakeFailedError:
+    case QNetworkReply::ProxyConnectionRefusedError:
+    case QNetworkReply::ProxyNotFoundError:
+    case QNetworkReply::ProxyAuthenticationRequiredError:
+        return HttpTransfer::Failure::Unreachable;
+    case QNetworkReply::RemoteHostClosedError:
+    case QNetworkReply::ProxyConnectionClosedError:
+        return HttpTransfer::Failure::CutOff;
+    case QNetworkReply::TimeoutError:
+    case QNetworkReply::ProxyTimeoutError:
+        return HttpTransfer::Failure::TimedOut;
+    case QNetworkReply::TooManyRedirectsError:
+        return HttpTransfer::Failure::TooManyRedirects;
+    default:
+        break;
+    }
+    // A content error beside a good status: a body that would not decompress.
+    if (isStatusError(error) || (error >= QNetworkReply::ProtocolUnknownError && error <= QNetworkReply::ProtocolFailure))
+        return HttpTransfer::Failure::Unreadable;
+    return HttpTransfer::Failure::Other;
+}
+
 } // namespace
 
 HttpTransfer::HttpTransfer(QObject *parent)
@@ -111,7 +141,7 @@ void HttpTransfer::get(const QString &address, Completion done)
     const QUrl url(address);
     const QString scheme = url.scheme().toLower();
     if (!url.isValid() || url.host().isEmpty() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
-        fail(Failure::Other);
+        fail(Failure::BadAddress);
         return;
     }
     if (programEnding) {
@@ -302,9 +332,9 @@ HttpTransfer::Failure HttpTransfer::failure() const
 {
     if (m_failure != Failure::None || !m_reply || !failed())
         return m_failure;
-    if (m_reply->error() == QNetworkReply::TooManyRedirectsError)
-        return Failure::TooManyRedirects;
-    return m_redirects > 0 && m_reply->error() == QNetworkReply::NoError ? Failure::NoPageAfterRedirect : Failure::Other;
+    if (m_reply->error() != QNetworkReply::NoError)
+        return failureOf(m_reply->error());
+    return m_redirects > 0 ? Failure::NoPageAfterRedirect : Failure::Other;
 }
 
 int HttpTransfer::status() const

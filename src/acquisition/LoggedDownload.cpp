@@ -85,7 +85,8 @@ void LoggedDownload::getHttpData(const QString &url, const QString &proxy, Compl
     m_busy = std::make_unique<BusyPointer>();
     m_received.clear();
     m_status = 0;
-    if (url.isEmpty()) {
+    if (url.isEmpty() || !connection()) {
+        m_failure = DownloadFailure(url.isEmpty() ? DownloadFailure::Kind::BadAddress : DownloadFailure::Kind::CannotConnect);
         finish(false);
         return;
     }
@@ -103,6 +104,7 @@ void LoggedDownload::startTransfer(const QString &url, const QString &proxy)
 {
     m_http.reset(new HttpTransfer);
     if (!m_http->setProxy(proxy)) {
+        m_failure = DownloadFailure(DownloadFailure::Kind::BadProxy);
         finish(true);
         return;
     }
@@ -129,6 +131,7 @@ void LoggedDownload::onTransferEnd(bool ok)
         m_received = ok ? http.body() : QByteArray();
         m_status = http.status();
     }
+    m_failure = DownloadFailure::of(http);
     logFailure(http);
     if (http.opened())
         addLog(QStringLiteral("[コネクション終了]"), true);
@@ -171,6 +174,10 @@ void LoggedDownload::logFailure(const HttpTransfer &http) const
         break;
     case Failure::None:
     case Failure::Other:
+    case Failure::BadAddress:
+    case Failure::Unreachable:
+    case Failure::CutOff:
+    case Failure::Unreadable:
     case Failure::TimedOut:
     case Failure::TooLarge:
         break;

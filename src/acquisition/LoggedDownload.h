@@ -1,5 +1,6 @@
 #pragma once
 
+#include "acquisition/DownloadFailure.h"
 #include "support/Completion.h"
 #include "support/ErrorReporter.h"
 
@@ -81,8 +82,8 @@ public:
 
     // Fetches the body of url into received(); done(true) when it is not
     // empty. received() is empty on any failure. proxy empty uses the
-    // system's proxy configuration. An empty url or an unusable proxy ends
-    // before the call returns.
+    // system's proxy configuration. An empty url, a machine without a
+    // network or an unusable proxy ends before the call returns.
     void getHttpData(const QString &url, const QString &proxy, Completion done);
     const QByteArray &received() const { return m_received; }
     // The body decoded with encoding (CodeAnsi or CodeUtf8) into
@@ -93,6 +94,9 @@ public:
 
     // The HTTP status of the last transfer's answer; 0 when none came.
     int statusCode() const { return m_status; }
+    // Why the last fetch failed; an answer with an error status counts as
+    // failed here.
+    const DownloadFailure &failure() const { return m_failure; }
 
     // With newLine a new line " <text>", else text added to the last line;
     // nothing while progressOpen is False.
@@ -122,6 +126,7 @@ private:
     bool m_progressClose = true;
     QString m_progressDialogMessage;
     int m_status = 0;
+    DownloadFailure m_failure;
     QByteArray m_received;
     QString m_receivedText;
     std::unique_ptr<HttpTransfer, LaterDeletion> m_http;

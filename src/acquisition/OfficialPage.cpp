@@ -12,6 +12,7 @@ void OfficialPage::fetchLines(qint32 roundNumber, const QString &what, const QSt
                                     + QStringLiteral("取得中 (オフィシャル)"));
     m_lines.clear();
     m_html.getHttp(url, QString(), utf8Code, [this, done = std::move(done)](bool fetched) {
+        m_failure = m_html.winInet().failure();
         if (fetched)
             takeLines();
         done(!m_lines.isEmpty());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "acquisition/DownloadFailure.h"
 #include "acquisition/PageFetcher.h"
 #include "acquisition/PageValues.h"
 #include "support/ErrorReporter.h"
@@ -17,6 +18,8 @@ class OfficialPage
 public:
     // True when the last page did not show the round (or said it cannot).
     bool Unpublished() const { return m_unpublished; }
+    // Why the download of the last page failed; NotAsked when none was made.
+    const DownloadFailure &failure() const { return m_failure; }
     // Failures say nothing (work that tells its troubles in its own way).
     void setQuiet(bool quiet)
     {
@@ -31,6 +34,13 @@ public:
 protected:
     explicit OfficialPage(const QString &className) : m_err(className) {}
     ~OfficialPage() = default;
+
+    // A page is asked for: nothing of the last one counts any more.
+    void beginPage()
+    {
+        m_unpublished = false;
+        m_failure = DownloadFailure();
+    }
 
     // Fetches the body text lines of the page at url as UTF-8 without proxy
     // into fetchedLines(); the connection log opens with
@@ -49,4 +59,5 @@ private:
 
     PageFetcher m_html;
     QStringList m_lines;
+    DownloadFailure m_failure;
 };

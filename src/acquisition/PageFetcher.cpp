@@ -19,10 +19,6 @@ QString withoutBlanks(QString name)
 void PageFetcher::getHttp(const QString &url, const QString &proxy, quint8 encoding, Completion done)
 {
     clear();
-    if (!m_inet.connection()) {
-        done(false);
-        return;
-    }
     m_url = url;
     m_inet.getHttpDataString(url, proxy, encoding,
                              [this, done = std::move(done)](bool) { done(parseHtml(m_inet.receivedText()) > 0); });

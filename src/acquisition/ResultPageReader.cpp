@@ -42,7 +42,7 @@ QString ResultPageReader::url(qint32 roundNumber) const
 void ResultPageReader::getResult(qint32 roundNumber, const QString &group, Completion done)
 {
     m_result = ResultData();
-    m_unpublished = false;
+    beginPage();
     fetchLines(roundNumber, QStringLiteral("結果情報"), url(roundNumber),
                [this, group, done = std::move(done)](bool fetched) { done(fetched && readLines(fetchedLines(), group)); });
 }

@@ -38,10 +38,16 @@ bool RoundWorkflow::askDownload() const
                                        + QStringLiteral(" をダウンロードします。よろしいですか？"));
 }
 
+DownloadFailure RoundWorkflow::failure() const
+{
+    return m_failure.kind() == DownloadFailure::Kind::None ? DownloadFailure(DownloadFailure::Kind::Unreadable) : m_failure;
+}
+
 void RoundWorkflow::falseDialog(qint32 roundNumber) const
 {
-    // A download stopped because the program is ending tells nothing.
-    if (m_cancel || HttpTransfer::exiting())
+    // A download the user stopped needs no box, and one stopped because the
+    // program is ending tells nothing.
+    if (m_cancel || m_failure.stopped() || HttpTransfer::exiting())
         return;
     const QString title = u' ' + m_kindWord;
     if (m_unpublished)
@@ -50,7 +56,7 @@ void RoundWorkflow::falseDialog(qint32 roundNumber) const
                                        + QStringLiteral("は発表されていません。"));
     else
         Ui::instance().showMessage(Ui::Icon::Warning, title,
-                                   QStringLiteral("インターネットよりダウンロードに失敗しました。"));
+                                   failure().underText(QStringLiteral("インターネットよりダウンロードに失敗しました。")));
 }
 
 bool RoundWorkflow::setAsideUnreadable(const QString &fileName, const OfficialPage &page) const

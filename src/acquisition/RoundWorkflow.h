@@ -1,5 +1,6 @@
 #pragma once
 
+#include "acquisition/DownloadFailure.h"
 #include "acquisition/LoggedDownload.h"
 #include "acquisition/OfficialPage.h"
 #include "support/Completion.h"
@@ -33,9 +34,14 @@ public:
     void setQuiet(bool quiet) { m_err.setQuiet(quiet); }
     void setProgressOpen(bool open) { m_progressOpen = open; }
 
+    // Why the last get operation brought no round: its download's failure,
+    // Unreadable when the page came but did not read, NotAsked when nothing
+    // was downloaded.
+    DownloadFailure failure() const;
+
     // Tells the user why the last get operation returned False: nothing after
-    // a declined question, "not published" for an unpublished round, otherwise
-    // a download failure.
+    // a declined question or 中止, "not published" for an unpublished round,
+    // otherwise a download failure with its reason.
     void falseDialog(qint32 roundNumber) const;
 
 protected:
@@ -59,6 +65,7 @@ protected:
     {
         m_cancel = false;
         m_unpublished = false;
+        m_failure = DownloadFailure();
         m_unreadableFile.clear();
         Record candidate{};
         const bool downloads = m_err.guard(procedure, false, [&] {
@@ -91,6 +98,7 @@ protected:
     {
         return [this, procedure, &page, take = std::move(take), finish = std::move(finish)](bool parsed) {
             m_unpublished = page.Unpublished();
+            m_failure = page.failure();
             finish(parsed && m_err.guard(procedure, false, [&] {
                 take();
                 return true;
@@ -149,6 +157,7 @@ private:
     bool setAsideUnreadable(const QString &fileName, const OfficialPage &page) const;
 
     QString m_unreadableFile;
+    DownloadFailure m_failure;
 
     QString m_kindWord;
     bool m_initialized = false;

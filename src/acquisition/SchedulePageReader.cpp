@@ -33,7 +33,7 @@ QString SchedulePageReader::url(qint32 roundNumber) const
 void SchedulePageReader::getSchedule(qint32 roundNumber, const QString &group, Completion done)
 {
     m_schedule = ScheduleData();
-    m_unpublished = false;
+    beginPage();
     fetchLines(roundNumber, QStringLiteral("開催情報"), url(roundNumber),
                [this, roundNumber, group, done = std::move(done)](bool fetched) {
                    done(fetched && readLines(fetchedLines(), roundNumber, group));

@@ -114,15 +114,11 @@ void TeamNameUpdate::getFileVersion(Completion done)
 {
     m_manifest = IniFile();
     m_winInet.setProgressDialogMessage(QStringLiteral("ファイルバージョン取得中 (Quorvel)"));
-    const auto read = [this, done = std::move(done)](const QString &text) {
-        done(m_err.guard(QStringLiteral("GetFileVersion"), false, [&] { return readFileVersion(text); }));
-    };
-    if (!m_winInet.connection()) {
-        read(QString());
-        return;
-    }
     m_winInet.getHttpDataString(baseAddress() + QStringLiteral("version.dat"), QString(), LoggedDownload::CodeAnsi,
-                                [this, read](bool) { read(m_winInet.receivedText()); });
+                                [this, done = std::move(done)](bool) {
+                                    done(m_err.guard(QStringLiteral("GetFileVersion"), false,
+                                                     [&] { return readFileVersion(m_winInet.receivedText()); }));
+                                });
 }
 
 bool TeamNameUpdate::readFileVersion(const QString &text)
@@ -189,10 +185,14 @@ bool TeamNameUpdate::checkResponse(const QString &text) const
 
 void TeamNameUpdate::showError(const QString &message, bool allowDownload) const
 {
-    // A download stopped because the program is ending tells nothing.
-    if (HttpTransfer::exiting())
+    // A download the user stopped needs no box, and one stopped because the
+    // program is ending tells nothing.
+    if (HttpTransfer::exiting() || (allowDownload && m_winInet.failure().stopped()))
         return;
-    const QString text = allowDownload ? QStringLiteral("インターネットよりダウンロードに失敗しました。\r\n") + message : message;
+    // A transfer that failed adds why under the update's own words.
+    const QString text = allowDownload ? m_winInet.failure().underText(
+                                             QStringLiteral("インターネットよりダウンロードに失敗しました。\r\n") + message)
+                                       : message;
     Ui::instance().showMessage(Ui::Icon::Warning, title, text);
 }
 

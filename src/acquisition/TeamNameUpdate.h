@@ -11,8 +11,8 @@
 
 // Updates the overseas team-name file TeamName2.dat from the maker's download
 // server: the server's manifest version.dat tells the version it holds, and a
-// newer file replaces the installed one. Every failure ends in a message and
-// leaves the installed file as it was.
+// newer file replaces the installed one. Every failure but 中止 ends in a
+// message and leaves the installed file as it was.
 class TeamNameUpdate
 {
 public:
@@ -49,7 +49,8 @@ private:
     void compareVersions(Completion done);
     void getTeamName2(qint32 localNumber, Completion done);
     bool checkResponse(const QString &text) const;
-    // With allowDownload the message follows "インターネットよりダウンロードに失敗しました。".
+    // With allowDownload the message follows "インターネットよりダウンロードに失敗しました。"
+    // and the reason of a failed transfer follows the message.
     void showError(const QString &message, bool allowDownload) const;
     void showInfo(const QString &message) const;
 

@@ -43,7 +43,7 @@ QString VotePageReader::url(qint32 roundNumber) const
 void VotePageReader::getVote(qint32 roundNumber, const QString &group, const ScheduleData &schedule, Completion done)
 {
     m_vote = VoteData();
-    m_unpublished = false;
+    beginPage();
     m_final = false;
     const QString procedure = QStringLiteral("GetVote");
     const bool ready = m_err.guard(procedure, false, [&] {

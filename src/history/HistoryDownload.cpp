@@ -35,6 +35,7 @@ void HistoryDownload::Run(const QList<qint32> &rounds, Completion done)
     }
     if (!LoggedDownload().connection()) {
         m_summary.unreachable = true;
+        m_summary.lastFailure = DownloadFailure(DownloadFailure::Kind::CannotConnect);
         tell();
         return;
     }
@@ -63,8 +64,9 @@ void HistoryDownload::Run(const QList<qint32> &rounds, Completion done)
 
 QString HistoryDownload::summaryText(const Summary &summary)
 {
-    QString text = summary.unreachable ? QStringLiteral("インターネットよりダウンロードに失敗しました。\r\n"
-                                                        "サーバーに接続できないため、残りの開催回は取得していません。")
+    QString text = summary.unreachable ? summary.lastFailure.underText(
+                                             QStringLiteral("インターネットよりダウンロードに失敗しました。\r\n"
+                                                            "サーバーに接続できないため、残りの開催回は取得していません。"))
                    : summary.Stopped   ? QStringLiteral("くじ結果の一括ダウンロードを中止しました。")
                                        : QStringLiteral("くじ結果の一括ダウンロードが終わりました。");
     text += QStringLiteral("\r\n\r\nダウンロードした開催回：%1\r\n発表されていない開催回：%2\r\n失敗した開催回：%3")
@@ -97,8 +99,10 @@ void HistoryDownload::countRound(qint32 round, bool valid)
         ++m_summary.downloaded;
     else if (unpublished)
         ++m_summary.Unpublished;
-    else
+    else {
         ++m_summary.Failed;
+        m_summary.lastFailure = m_workflow->failure();
+    }
     m_failuresInARow = kept || unpublished ? 0 : m_failuresInARow + 1;
     m_progress->setValue(qint32(++m_next));
     if (m_failuresInARow >= FailuresOfDeadServer) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "acquisition/DownloadFailure.h"
 #include "support/Completion.h"
 
 #include <QList>
@@ -29,6 +30,9 @@ public:
         int Failed = 0;
         bool Stopped = false;      // the user pressed 中止
         bool unreachable = false;  // offline, or the server stopped answering
+        // Why the last failed round failed; the box names it when the
+        // server stopped answering.
+        DownloadFailure lastFailure;
     };
 
     // Two failures in a row mean the server is not answering: the rest is

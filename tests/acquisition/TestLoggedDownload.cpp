@@ -130,6 +130,7 @@ void TestLoggedDownload::emptyUrlReturnsAtOnce()
     QByteArray data("old");
     QCOMPARE(getHttpData(inet, QString(), data, QString()), 0);
     QVERIFY(data.isEmpty());
+    QCOMPARE(inet.failure().reason(), QStringLiteral("アドレスが正しくありません"));
     QCOMPARE(m_ui->connectionLogShows(), 0);
     QVERIFY(m_ui->closedConnectionLogs().isEmpty());
     QCOMPARE(m_ui->busyChanges(), 2);
@@ -165,6 +166,8 @@ void TestLoggedDownload::bodies()
     QByteArray data("old");
     QCOMPARE(getHttpData(inet, url, data, QString()), served.body.size());
     QCOMPARE(data, served.body);
+    QCOMPARE(inet.failure().kind(), DownloadFailure::Kind::None);
+    QVERIFY(inet.failure().reason().isEmpty());
 
     QCOMPARE(m_ui->closedConnectionLogs().size(), 1);
     QCOMPARE(m_ui->closedConnectionLogs().first(), fullLog(inet.progressDialogMessage(), url, dots));
@@ -182,8 +185,11 @@ void TestLoggedDownload::errorStatusBodyIsTheResult()
     QByteArray data;
     QCOMPARE(getHttpData(inet, missing, data, QString()), page.size());
     QCOMPARE(data, page);
+    // The page came, but a failure box would name its status.
+    QCOMPARE(inet.failure().reason(), QStringLiteral("ページがありません (404)"));
     QCOMPARE(getHttpData(inet, broken, data, QString()), page.size());
     QCOMPARE(data, page);
+    QCOMPARE(inet.failure().reason(), QStringLiteral("サーバーの異常 (500)"));
     QVERIFY(m_ui->boxes().isEmpty());
 }
 
@@ -219,22 +225,29 @@ void TestLoggedDownload::failedTransfersGiveNothing_data()
     QTest::addColumn<QString>("address");   // empty: a port where nothing listens
     QTest::addColumn<Response>("served");
     QTest::addColumn<bool>("opened");        // the answer began: a receive line is logged
+    QTest::addColumn<QString>("reason");     // what a failure box would add
 
-    QTest::newRow("connection refused") << QString() << Response() << false;
+    const QString noAnswer = QStringLiteral("応答がありません");
+    const QString badAddress = QStringLiteral("アドレスが正しくありません");
+    QTest::newRow("connection refused") << QString() << Response() << false << QStringLiteral("接続できません");
     QTest::newRow("accepts and never answers") << QStringLiteral("/silent") << response({}, Delivery::NeverAnswer)
-                                               << false;
+                                               << false << noAnswer;
     QTest::newRow("stalls in the body") << QStringLiteral("/stall") << [] {
         Response r = response(bytes(5000), Delivery::CutAndHang);
         r.cutAfter = 3000;
         return r;
-    }() << true;
+    }() << true << noAnswer;
     QTest::newRow("closes in the body") << QStringLiteral("/cut") << [] {
         Response r = response(bytes(5000), Delivery::CutAndClose);
         r.cutAfter = 3000;
         return r;
-    }() << true;
-    QTest::newRow("no such scheme") << QStringLiteral("gopher://127.0.0.1/") << Response() << false;
-    QTest::newRow("no address at all") << QStringLiteral("not an address") << Response() << false;
+    }() << true << QStringLiteral("途中で切れました");
+    QTest::newRow("resets in the body") << QStringLiteral("/reset") << LoopbackHttpServer::resetHalfWay() << true
+                                        << QStringLiteral("途中で切れました");
+    QTest::newRow("body that does not decompress") << QStringLiteral("/bomb") << LoopbackHttpServer::zeroBomb() << true
+                                                   << QStringLiteral("ページを読み取れません");
+    QTest::newRow("no such scheme") << QStringLiteral("gopher://127.0.0.1/") << Response() << false << badAddress;
+    QTest::newRow("no address at all") << QStringLiteral("not an address") << Response() << false << badAddress;
 }
 
 void TestLoggedDownload::failedTransfersGiveNothing()
@@ -242,6 +255,7 @@ void TestLoggedDownload::failedTransfersGiveNothing()
     QFETCH(QString, address);
     QFETCH(Response, served);
     QFETCH(bool, opened);
+    QFETCH(QString, reason);
     QString url;
     if (address.isEmpty())
         url = QStringLiteral("http://127.0.0.1:%1/page").arg(LoopbackHttpServer::unusedPort());
@@ -259,6 +273,8 @@ void TestLoggedDownload::failedTransfersGiveNothing()
     QCOMPARE(getHttpData(inet, url, data, QString()), 0);
     QVERIFY(data.isEmpty());
     QVERIFY(m_ui->boxes().isEmpty());
+    QCOMPARE(inet.failure().reason(), reason);
+    QCOMPARE(inet.failure().underText(QStringLiteral("失敗")), QStringLiteral("失敗\r\n") + reason);
 
     QCOMPARE(m_ui->closedConnectionLogs().size(), 1);
     const QStringList log = m_ui->closedConnectionLogs().first();
@@ -284,6 +300,7 @@ void TestLoggedDownload::bodyAboveTheCapFails()
     QCOMPARE(data.size(), LoggedDownload::MaxBodyBytes);
     QCOMPARE(getHttpData(inet, aboveCap, data, QString()), 0);
     QVERIFY(data.isEmpty());
+    QCOMPARE(inet.failure().reason(), QStringLiteral("ページが大きすぎます"));
     QVERIFY(m_ui->boxes().isEmpty());
 }
 
@@ -370,6 +387,7 @@ void TestLoggedDownload::unusableProxyGivesNothing()
     inet.setProgressDialogMessage(QStringLiteral("message"));
     QByteArray data;
     QCOMPARE(getHttpData(inet, url, data, QStringLiteral(":")), 0);
+    QCOMPARE(inet.failure().reason(), QStringLiteral("プロキシの設定が正しくありません"));
     // No connection was begun.
     QCOMPARE(m_ui->closedConnectionLogs().first(), QStringList(QStringLiteral(" message")));
     QVERIFY(m_server->requests().isEmpty());
@@ -413,6 +431,9 @@ void TestLoggedDownload::windowThreadRunsOnWhileABodyTrickles()
     const QStringList log = m_ui->closedConnectionLogs().value(0);
     QVERIFY2(log.contains(QStringLiteral(" 中止しました")), qPrintable(log.join(u'\n')));
     QCOMPARE(log.last(), endLine);
+    // Stopped by the user: nothing for a box to tell.
+    QVERIFY(inet.failure().stopped());
+    QVERIFY(inet.failure().reason().isEmpty());
 }
 
 void TestLoggedDownload::nextTransferStartedFromACompletionEndsLater()

@@ -241,7 +241,7 @@ void TestOfficialBadPages::damagedPage()
     QVERIFY(!m_bed->app.exists(kind.roundFile));
 
     const QStringList boxes = boxLines(m_bed->ui);
-    const QString last = unpublished ? unpublishedBox(round1478, kind.word) : failureBox(kind.word);
+    const QString last = unpublished ? unpublishedBox(round1478, kind.word) : failureBox(kind.word, QStringLiteral("ページを読み取れません"));
     QCOMPARE(boxes.size(), runTimeError ? 2 : 1);
     QCOMPARE(boxes.last(), last);
     if (runTimeError) {

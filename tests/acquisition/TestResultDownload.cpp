@@ -192,7 +192,7 @@ void TestResultDownload::prizeBlockEndingEarlyIsNotComplete()
     QVERIFY(!result.Unpublished());
     QVERIFY(!m_bed->app.exists(resultFile(1477)));
     result.falseDialog(1477);
-    QCOMPARE(boxLines(m_bed->ui), QStringList{failureBox(kind)});
+    QCOMPARE(boxLines(m_bed->ui), QStringList{failureBox(kind, QStringLiteral("ページを読み取れません"))});
 }
 
 void TestResultDownload::scoreAbove30IsNotComplete()
@@ -246,7 +246,7 @@ void TestResultDownload::deadServer()
     QVERIFY(!awaitDone([&](Completion done) { result.getResult(1478, QString(), 3, false, std::move(done)); }));
     QVERIFY(!result.Unpublished());
     result.falseDialog(1478);
-    QCOMPARE(boxLines(m_bed->ui), QStringList{failureBox(kind)});
+    QCOMPARE(boxLines(m_bed->ui), QStringList{failureBox(kind, QStringLiteral("接続できません"))});
 }
 
 QTEST_GUILESS_MAIN(TestResultDownload)

@@ -285,7 +285,7 @@ void TestScheduleDownload::pageOfTinyTags()
     QCOMPARE(schedule.Unpublished(), unpublished);
     schedule.falseDialog(1487);
     QCOMPARE(boxLines(m_bed->ui),
-             QStringList{unpublished ? unpublishedBox(1487, kind) : failureBox(kind)});
+             QStringList{unpublished ? unpublishedBox(1487, kind) : failureBox(kind, QStringLiteral("ページが大きすぎます"))});
 }
 
 void TestScheduleDownload::deadServer()
@@ -297,7 +297,7 @@ void TestScheduleDownload::deadServer()
     QVERIFY(!awaitDone([&](Completion done) { schedule.getSchedule(1478, QString(), 3, false, std::move(done)); }));
     QVERIFY(!schedule.Unpublished());
     schedule.falseDialog(1478);
-    QCOMPARE(boxLines(m_bed->ui), QStringList{failureBox(kind)});
+    QCOMPARE(boxLines(m_bed->ui), QStringList{failureBox(kind, QStringLiteral("接続できません"))});
     QVERIFY(!m_bed->app.exists(roundFile(1478)));
 }
 
@@ -316,7 +316,7 @@ void TestScheduleDownload::payoutDeadlineBeforeTheMatchTable()
     QVERIFY(!awaitDone([&](Completion done) { schedule.getSchedule(1480, QString(), 3, false, std::move(done)); }));
     QVERIFY(!m_bed->app.exists(roundFile(1480)));
     schedule.falseDialog(1480);
-    QCOMPARE(boxLines(m_bed->ui), QStringList{failureBox(kind)});
+    QCOMPARE(boxLines(m_bed->ui), QStringList{failureBox(kind, QStringLiteral("ページを読み取れません"))});
 }
 
 void TestScheduleDownload::clubThatNoFileKnows()
@@ -332,7 +332,7 @@ void TestScheduleDownload::clubThatNoFileKnows()
     schedule.falseDialog(1481);
     QCOMPARE(m_bed->ui.boxes().size(), 2);
     QVERIFY(m_bed->ui.boxes()[0].text.contains(QStringLiteral("クオーヴェル架空ユナイテッド")));
-    QCOMPARE(boxLines(m_bed->ui).last(), failureBox(kind));
+    QCOMPARE(boxLines(m_bed->ui).last(), failureBox(kind, QStringLiteral("ページを読み取れません")));
 }
 
 void TestScheduleDownload::secondMatchTableFails()

@@ -23,9 +23,11 @@ QString warning(const QString &text)
     return boxLine(Ui::Icon::Warning, QStringLiteral(" Quorvel"), text);
 }
 
-QString downloadWarning(const QString &cause)
+// A failed download: the cause, and under it the reason when a transfer failed.
+QString downloadWarning(const QString &cause, const QString &reason)
 {
-    return warning(QStringLiteral("インターネットよりダウンロードに失敗しました。\r\n") + cause);
+    const QString text = QStringLiteral("インターネットよりダウンロードに失敗しました。\r\n") + cause;
+    return warning(reason.isEmpty() ? text : text + QStringLiteral("\r\n") + reason);
 }
 
 QString info(const QString &text)
@@ -181,29 +183,32 @@ void TestTeamNameUpdate::badDownload_data()
     QTest::addColumn<QString>("address");
     QTest::addColumn<LoopbackHttpServer::Response>("response");
     QTest::addColumn<QString>("cause");
+    QTest::addColumn<QString>("reason");   // of a failed transfer
     using Delivery = LoopbackHttpServer::Response::Delivery;
     const QString siteGone = QStringLiteral("原因：サイトが見つかりません");
     const QString noAddress = QStringLiteral("原因：アドレスが見つかりません");
     const QString brokenFile = QStringLiteral("原因：TeamName2.dat が異常です");
+    const QString notFound = QStringLiteral("ページがありません (404)");
+    const QString cutOff = QStringLiteral("途中で切れました");
     const auto row = [](const char *name, const QString &address, const QByteArray &body, const QString &cause,
-                        int status = 200, Delivery delivery = Delivery::Whole) {
+                        const QString &reason = QString(), int status = 200, Delivery delivery = Delivery::Whole) {
         LoopbackHttpServer::Response response;
         response.status = status;
         response.body = body;
         response.delivery = delivery;
         response.cutAfter = body.size() / 2;
-        QTest::newRow(name) << address << response << cause;
+        QTest::newRow(name) << address << response << cause << reason;
     };
     const QByteArray manifestFile = OfficialSite::updateFile(QStringLiteral("version.dat"));
     const QByteArray good = OfficialSite::updateFile(QStringLiteral("TeamName2.dat"));
     row("manifest without [VersionEnd]", versionAddress, TestFiles::sjis(QStringLiteral("[Version]\r\nTeamName2.dat = 1.1\r\n")),
         QStringLiteral("原因：ダウンロード内容(version.dat)が異常です"));
-    row("manifest not found", versionAddress, notFoundPage, noAddress, 404);
-    row("manifest cut short", versionAddress, manifestFile, siteGone, 200, Delivery::CutAndClose);
+    row("manifest not found", versionAddress, notFoundPage, noAddress, notFound, 404);
+    row("manifest cut short", versionAddress, manifestFile, siteGone, cutOff, 200, Delivery::CutAndClose);
     row("manifest empty", versionAddress, QByteArray(), siteGone);
     row("file without [End] (cut short unannounced)", fileAddress, good.left(good.size() - 8), brokenFile);
-    row("file cut short", fileAddress, good, siteGone, 200, Delivery::CutAndClose);
-    row("file not found", fileAddress, notFoundPage, noAddress, 404);
+    row("file cut short", fileAddress, good, siteGone, cutOff, 200, Delivery::CutAndClose);
+    row("file not found", fileAddress, notFoundPage, noAddress, notFound, 404);
     row("other page with [End]", fileAddress, "<html><body>maintenance [End]</body></html>", brokenFile);
     row("file no newer than installed", fileAddress, teamFile("1", "0"), brokenFile);
     row("file empty", fileAddress, QByteArray(), siteGone);
@@ -223,6 +228,7 @@ void TestTeamNameUpdate::badDownload()
     QFETCH(QString, address);
     QFETCH(LoopbackHttpServer::Response, response);
     QFETCH(QString, cause);
+    QFETCH(QString, reason);
     DownloadTestBed bed;
     bed.site.pointUpdateHere();
     bed.site.serve(address, response);
@@ -230,7 +236,7 @@ void TestTeamNameUpdate::badDownload()
     const QStringList files = QDir(bed.app.filePath(QStringLiteral("SysData"))).entryList(QDir::Files | QDir::Hidden);
     TeamNameUpdate download;
     QVERIFY(!downloadTeamName2(download, false));
-    QCOMPARE(boxLines(bed.ui), QStringList{downloadWarning(cause)});
+    QCOMPARE(boxLines(bed.ui), QStringList{downloadWarning(cause, reason)});
     QCOMPARE(bed.app.readFile(teamName2), installed);
     QCOMPARE(QDir(bed.app.filePath(QStringLiteral("SysData"))).entryList(QDir::Files | QDir::Hidden), files);
     if (address == versionAddress) {
@@ -246,7 +252,8 @@ void TestTeamNameUpdate::noServerThenServer()
     OfficialSite::pointUpdateAtDeadServer();
     TeamNameUpdate download;
     QVERIFY(!downloadTeamName2(download, false));
-    QCOMPARE(boxLines(bed.ui), QStringList{downloadWarning(QStringLiteral("原因：サイトが見つかりません"))});
+    QCOMPARE(boxLines(bed.ui), QStringList{downloadWarning(QStringLiteral("原因：サイトが見つかりません"),
+                                                           QStringLiteral("接続できません"))});
     QCOMPARE(bed.app.readFile(teamName2), installed);
 
     // A failed manifest is not kept: the next call asks again.

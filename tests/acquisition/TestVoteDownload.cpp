@@ -175,7 +175,7 @@ void TestVoteDownload::withoutScheduleFileNothingIsDownloaded()
     QVERIFY(!vote.Unpublished());
     QCOMPARE(m_bed->site.requests(), 0);
     vote.falseDialog(1478);
-    QCOMPARE(boxLines(m_bed->ui), QStringList({questionBox(kind), failureBox(kind)}));
+    QCOMPARE(boxLines(m_bed->ui), QStringList({questionBox(kind), failureBox(kind, QString())}));
     QVERIFY(!m_bed->app.exists(voteFile(1478)));
 }
 
@@ -218,7 +218,7 @@ void TestVoteDownload::deadServer()
     QVERIFY(!awaitDone([&](Completion done) { vote.getVote(1478, QString(), 3, false, heldSchedule(1478), std::move(done)); }));
     QVERIFY(!vote.Unpublished());
     vote.falseDialog(1478);
-    QCOMPARE(boxLines(m_bed->ui), QStringList{failureBox(kind)});
+    QCOMPARE(boxLines(m_bed->ui), QStringList{failureBox(kind, QStringLiteral("接続できません"))});
 }
 
 void TestVoteDownload::homeTeamWrittenAnotherWay_data()
@@ -299,7 +299,7 @@ void TestVoteDownload::oversizedNumbersFailWithOneBox()
     QCOMPARE(boxLines(m_bed->ui),
              QStringList({boxLine(Ui::Icon::Error, QStringLiteral("QUDO / clsHtmlVote / GetVote"),
                                   QStringLiteral("オーバーフローしました。 ( 6 )")),
-                          failureBox(kind)}));
+                          failureBox(kind, QStringLiteral("ページを読み取れません"))}));
     QVERIFY(!m_bed->app.exists(voteFile(1486)));
 }
 

@@ -96,7 +96,7 @@ void TestWorkflowsBeforeInitialize::beforeInitialize()
     bed.ui.clear();
     QVERIFY(!fileTest(*workflow));
     workflow->falseDialog(1478);
-    QCOMPARE(boxLines(bed.ui), QStringList{failureBox(kind)});
+    QCOMPARE(boxLines(bed.ui), QStringList{failureBox(kind, QString())});
 }
 
 QTEST_GUILESS_MAIN(TestWorkflowsBeforeInitialize)

@@ -183,9 +183,10 @@ QString questionBox(const QString &kind)
                    QStringLiteral("インターネットより ") + kind + QStringLiteral(" をダウンロードします。よろしいですか？"));
 }
 
-QString failureBox(const QString &kind)
+QString failureBox(const QString &kind, const QString &reason)
 {
-    return boxLine(Ui::Icon::Warning, u' ' + kind, QStringLiteral("インターネットよりダウンロードに失敗しました。"));
+    const QString failed = QStringLiteral("インターネットよりダウンロードに失敗しました。");
+    return boxLine(Ui::Icon::Warning, u' ' + kind, reason.isEmpty() ? failed : failed + QStringLiteral("\r\n") + reason);
 }
 
 QString unpublishedBox(int round, const QString &kind)

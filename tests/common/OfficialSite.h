@@ -89,6 +89,7 @@ QString boxLine(Ui::Icon icon, const QString &title, const QString &text);
 QStringList boxLines(const RecordingUi &ui);
 
 // The boxes of the download workflows for a kind word (開催情報, 投票状況, くじ結果).
+// A failure box names its reason on a second line; none when nothing was downloaded.
 QString questionBox(const QString &kind);
-QString failureBox(const QString &kind);
+QString failureBox(const QString &kind, const QString &reason);
 QString unpublishedBox(int round, const QString &kind);

@@ -109,6 +109,11 @@ void TestHistoryDownload::serverThatStopsAnsweringHalfWay()
     QVERIFY(HistoryResults::hasReadableFile(1478));
     QCOMPARE(boxLines(m_bed->ui),
              QStringList{boxLine(Ui::Icon::Warning, QStringLiteral(" くじ結果"), HistoryDownload::summaryText(summary))});
+    // Under the failure text, why the last round failed.
+    QVERIFY2(m_bed->ui.boxes()[0].text.startsWith(
+                 QStringLiteral("インターネットよりダウンロードに失敗しました。\r\n"
+                                "サーバーに接続できないため、残りの開催回は取得していません。\r\n途中で切れました\r\n\r\n")),
+             qPrintable(m_bed->ui.boxes()[0].text));
 }
 
 void TestHistoryDownload::deadServerFromTheStart()
@@ -119,7 +124,10 @@ void TestHistoryDownload::deadServerFromTheStart()
     QCOMPARE(summary.Failed, HistoryDownload::FailuresOfDeadServer);
     QCOMPARE(m_bed->ui.boxes().size(), 1);
     QCOMPARE(m_bed->ui.boxes()[0].icon, Ui::Icon::Warning);
-    QVERIFY(m_bed->ui.boxes()[0].text.startsWith(QStringLiteral("インターネットよりダウンロードに失敗しました。")));
+    QVERIFY2(m_bed->ui.boxes()[0].text.startsWith(
+                 QStringLiteral("インターネットよりダウンロードに失敗しました。\r\n"
+                                "サーバーに接続できないため、残りの開催回は取得していません。\r\n接続できません\r\n\r\n")),
+             qPrintable(m_bed->ui.boxes()[0].text));
 }
 
 void TestHistoryDownload::stopEndsAfterTheCurrentRound()
