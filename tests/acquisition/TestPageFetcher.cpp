@@ -226,8 +226,11 @@ void TestPageFetcher::fetchesOverHttp()
     server.setResponse(QStringLiteral("/sjis"), TestFiles::sjis(html));
 
     const QStringList expected{"第1478回BIGくじ指定試合", "販売開始日2024年3月4日"};
-    for (const auto &[address, code] : {std::pair{QStringLiteral("/utf8"), LoggedDownload::CodeUtf8},
-                                        std::pair{QStringLiteral("/sjis"), LoggedDownload::CodeAnsi}}) {
+    for (const auto &page_ : {std::pair{QStringLiteral("/utf8"), LoggedDownload::CodeUtf8},
+                              std::pair{QStringLiteral("/sjis"), LoggedDownload::CodeAnsi}}) {
+        // Named copies: clang before 16 cannot capture a structured binding in a lambda.
+        const QString address = page_.first;
+        const quint8 code = page_.second;
         PageFetcher page;
         page.setProgressDialogMessage(QStringLiteral("page"));
         QVERIFY(awaitDone([&](Completion done) { page.getHttp(server.url(address), QString(), code, std::move(done)); }));
