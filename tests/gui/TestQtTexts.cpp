@@ -35,6 +35,7 @@ private Q_SLOTS:
     void installsJapanese();
     void boxButtons_data();
     void boxButtons();
+    void choiceBox();
     void textBoxMenu();
     void saveDialog();
     void saveDialogNamesTheFileItReplaces();
@@ -167,6 +168,25 @@ void TestQtTexts::boxButtons()
     });
     m_ui.showMessage(icon, QStringLiteral("QUDO"), QStringLiteral("最新のデータをダウンロードしますか？"), buttons);
     QTEST(texts, "texts");
+}
+
+// The import's question names its buttons; キャンセル stays Qt's own.
+void TestQtTexts::choiceBox()
+{
+    QStringList texts;
+    whenModalOpens([&texts](QWidget &modal) {
+        auto *box = qobject_cast<QMessageBox *>(&modal);
+        QVERIFY(box);
+        texts = buttonTexts(*box);
+        QVERIFY(savePicture(*box, QStringLiteral("qt_box_choice")));
+        box->button(QMessageBox::Cancel)->click();
+    });
+    const Ui::Answer answer = m_ui.showChoice(
+        Ui::Icon::Question, QStringLiteral("QUDO"),
+        QStringLiteral("リストには 11 口のシングルがあります。\r\n取り込んだ 25 口で置き換えますか、後ろに追加しますか？"),
+        QStringLiteral("置き換え"), QStringLiteral("追加"), Ui::Answer::No);
+    QCOMPARE(answer, Ui::Answer::Cancel);
+    QCOMPARE(texts, (QStringList{"キャンセル", "置き換え", "追加"}));
 }
 
 void TestQtTexts::textBoxMenu()
