@@ -1,5 +1,6 @@
 #include "evaluation/CheckPageController.h"
 
+#include "evaluation/OutcomeState.h"
 #include "evaluation/ResultAssumptionFile.h"
 #include "support/DisplayScale.h"
 #include "support/Format.h"
@@ -151,23 +152,11 @@ void CheckPageController::revealResult(int mode)
             last = Matches - 1;
             m_revealed = Matches;
         }
-        markOfficialOutcomes(table, m_result, last + 1);
+        OutcomeState::markOfficial(table, m_result, last + 1);
     }
     // The selector reports a change, and the singles are graded again, only
     // when the table differs from the one it shows.
     m_multi.setValue(table);
-}
-
-void CheckPageController::markOfficialOutcomes(GameStateTable &table, const ResultData &result, int matches)
-{
-    for (int match = 0; match < std::min(matches, Matches); ++match) {
-        const quint8 outcome = result.game[std::size_t(match + 1)].Outcome;
-        auto &values = table[std::size_t(match)];
-        if (outcome <= 2)
-            values[outcome] = OutcomeSelector::Official;
-        else if (outcome == ResultGame::OutcomeCancelled)
-            values.fill(OutcomeSelector::Cancelled);
-    }
 }
 
 void CheckPageController::loadResultTemp(GameStateTable &table) const

@@ -78,7 +78,6 @@ public:
     // Marks the official outcomes of the first matches of the result in the
     // table: the outcome of each as the official result, a cancelled match on
     // all three outcomes. Outcomes of no known kind leave the match open.
-    static void markOfficialOutcomes(GameStateTable &table, const ResultData &result, int matches);
     // Replaces the singles (codes in list order) and grades them.
     void setSingle(qint32 singleCount, std::span<const qint32> singles);
     // What showing the check page does: a round and a list together, graded

@@ -1,5 +1,6 @@
 #include "evaluation/ConfirmedPrizeTable.h"
 
+#include "evaluation/Winnings.h"
 #include "lottery/LotteryRules.h"
 #include "support/Format.h"
 #include "support/WinColor.h"
@@ -91,12 +92,14 @@ void ConfirmedPrizeTable::redraw()
             line[WinnersColumn] = winners;
             line[CarryOverColumn] = m_result.carryOver[std::size_t(grade)];
             line[UserCountColumn] = count;
-            line[UserPrizeColumn] = prize * count;
+            line[UserPrizeColumn] = Winnings::ofGrade(m_result, m_count, grade);
             // The total of the prize column is the whole payout, not a sum of prizes.
             total[PrizeColumn] += prize * winners;
-            for (int col = WinnersColumn; col <= UserPrizeColumn; ++col)
+            for (int col = WinnersColumn; col < UserPrizeColumn; ++col)
                 total[std::size_t(col)] += line[std::size_t(col)];
         }
+        // The user's winnings over the grades the round has, as the 収支履歴 counts them.
+        total[UserPrizeColumn] = Winnings::total(m_result, m_count, LotteryRules::getMaxGrade(m_result.roundNumber));
 
         std::array<std::array<QString, UserPrizeColumn + 1>, TotalRow + 1> text{};
         bool allZero = true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "evaluation/EvaluationTables.h"
+#include "evaluation/OutcomeState.h"
 #include "rounddata/RoundData.h"
 #include "support/ErrorReporter.h"
 #include "cellgrid/CellGrid.h"
@@ -18,7 +19,11 @@ class OutcomeSelector : public QObject
 
 public:
     // Values of the game-state table.
-    enum State : qint32 { None = 0, Official = 1, Assumed = 2, Cancelled = 3 };
+    using State = OutcomeState::Value;
+    static constexpr State None = OutcomeState::None;
+    static constexpr State Official = OutcomeState::Official;
+    static constexpr State Assumed = OutcomeState::Assumed;
+    static constexpr State Cancelled = OutcomeState::Cancelled;
 
     explicit OutcomeSelector(QObject *parent = nullptr);
 

@@ -1,14 +1,14 @@
 #include "history/HistoryGrader.h"
 
+#include "evaluation/OutcomeState.h"
 #include "evaluation/ResultGrader.h"
-#include "evaluation/CheckPageController.h"
 
 namespace HistoryGrader {
 
 GradeCounts grade(std::span<const qint32> singles, const ResultData &result)
 {
     GameStateTable state{};
-    CheckPageController::markOfficialOutcomes(state, result, RoundData::MatchCount);
+    OutcomeState::markOfficial(state, result);
     return ResultGrader::gradeCodes(singles, ResultGrader::makeHitTable(state));
 }
 

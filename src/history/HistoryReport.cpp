@@ -1,5 +1,6 @@
 #include "history/HistoryReport.h"
 
+#include "evaluation/Winnings.h"
 #include "history/HistoryGrader.h"
 #include "history/HistoryResults.h"
 #include "lottery/LotteryRules.h"
@@ -58,10 +59,9 @@ void grade(HistoryRow &row, const std::vector<qint32> &singles, const ResultData
     }
     row.state = HistoryRow::State::Graded;
     const GradeCounts counts = HistoryGrader::grade(singles, result);
-    for (int g = 1; g <= row.grades; ++g) {
+    for (int g = 1; g <= row.grades; ++g)
         row.winners[std::size_t(g - 1)] = counts[std::size_t(g - 1)];
-        row.prize += result.prize[std::size_t(g)] * Money::fromWhole(counts[std::size_t(g - 1)]);
-    }
+    row.prize = Winnings::total(result, counts, row.grades);
     row.balance = row.prize - row.purchase;
 }
 
