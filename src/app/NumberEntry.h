@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lottery/LotteryRules.h"
+
 #include <QChar>
 #include <QString>
 
@@ -7,7 +9,7 @@
 // marks: "0", "1" and "2" only, OK once all 14 are there.
 namespace NumberEntry {
 
-inline constexpr int length = 14;
+inline constexpr int length = LotteryRules::MatchCount;
 
 // Only the three marks and Backspace can be typed.
 bool acceptsKey(QChar character);

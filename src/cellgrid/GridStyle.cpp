@@ -1,5 +1,6 @@
 #include "cellgrid/GridStyle.h"
 
+#include "lottery/LotteryRules.h"
 #include "support/DisplayScale.h"
 #include "support/Convert.h"
 #include "support/WinColor.h"
@@ -38,7 +39,7 @@ void fitArea(CellGrid &grid)
 
 void markColumns(CellGrid &grid, int columnWidth, int rowHeight)
 {
-    constexpr int Matches = 14;
+    constexpr int Matches = LotteryRules::MatchCount;
     constexpr int MarkOfColumn[3] = {1, 0, 2};
     grid.setGridColRow(3, Matches + 1, columnWidth, rowHeight);
     headerRow(grid);

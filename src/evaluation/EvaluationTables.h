@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lottery/LotteryRules.h"
+
 #include <QtGlobal>
 
 #include <array>
@@ -8,11 +10,11 @@
 
 // Singles by number of misses: index 0 holds grade code 1 (all 14 right),
 // index 14 grade code 15.
-using GradeCounts = std::array<qint32, 15>;
+using GradeCounts = std::array<qint32, LotteryRules::GradeCodeCount>;
 
 // One entry per match (0..13) and outcome code (0 "0", 1 "1", 2 "2").
 template<typename Value>
-using MatchOutcomeTable = std::array<std::array<Value, 3>, 14>;
+using MatchOutcomeTable = std::array<std::array<Value, LotteryRules::MarkCount>, LotteryRules::MatchCount>;
 
 // Game state per match and outcome: 0 none, 1 official result, 2 assumed, 3 cancelled.
 using GameStateTable = MatchOutcomeTable<qint32>;
@@ -22,7 +24,7 @@ using MatchFlags = MatchOutcomeTable<bool>;
 using HitTable = MatchOutcomeTable<quint8>;
 
 // Singles per mark code (0..2) and match (0..13): the shape of the single frame.
-using MarkCounts = std::array<std::array<qint32, 14>, 3>;
+using MarkCounts = std::array<std::array<qint32, LotteryRules::MatchCount>, LotteryRules::MarkCount>;
 
 // The per-match tables share their layout: two header rows, then match 1 on row 3.
 constexpr int rowOfMatch(int match)

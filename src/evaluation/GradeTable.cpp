@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int gradeCodes = 15;
+constexpr int gradeCodes = LotteryRules::GradeCodeCount;
 // Only the grades the lottery can have are ever recoloured.
 constexpr int HighestPossibleGrade = 6;
 

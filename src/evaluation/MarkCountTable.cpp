@@ -1,12 +1,13 @@
 #include "evaluation/MarkCountTable.h"
 
+#include "lottery/LotteryRules.h"
 #include "support/Format.h"
 #include "support/WinColor.h"
 #include "cellgrid/GridStyle.h"
 
 namespace {
 
-constexpr int Matches = 14;
+constexpr int Matches = LotteryRules::MatchCount;
 constexpr int TextWidth = 7;
 // Columns 1, 2, 3 show the marks "1", "0", "2".
 constexpr int MarkOfColumn[3] = {1, 0, 2};

@@ -1,5 +1,6 @@
 #include "evaluation/ResultAssumptionFile.h"
 
+#include "lottery/LotteryRules.h"
 #include "support/Convert.h"
 #include "support/Format.h"
 #include "support/RuntimeError.h"
@@ -10,7 +11,7 @@
 
 namespace {
 
-constexpr int Matches = 14;
+constexpr int Matches = LotteryRules::MatchCount;
 constexpr int Outcomes = 3;
 const QString LineEnd = QStringLiteral("\r\n");
 

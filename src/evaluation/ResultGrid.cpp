@@ -7,7 +7,7 @@
 namespace {
 
 constexpr int Columns = 10;
-constexpr int Matches = 14;
+constexpr int Matches = LotteryRules::MatchCount;
 constexpr int GradeRow = Matches + 2;
 
 // The cell colour of each hit-table entry; the colours double as picture keys.

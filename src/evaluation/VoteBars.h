@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lottery/LotteryRules.h"
 #include "evaluation/BarSurface.h"
 
 #include <QObject>
@@ -15,7 +16,7 @@ class VoteBars : public QObject
     Q_OBJECT
 
 public:
-    static constexpr int BarCount = 14;
+    static constexpr int BarCount = LotteryRules::MatchCount;
     // Layout pixels at 96 dots per inch.
     static constexpr int BarWidth = 203;
     static constexpr int BarHeight = 7;

@@ -2,11 +2,22 @@
 
 #include <QtGlobal>
 
-// The lottery's rules: how many prize grades a round has, which share of the
-// pool each grade gets, and what one single costs.
+// The lottery's rules: the shape of the game (matches of a round, marks of
+// a match, prize grades), how many grades a round has, which share of the
+// pool each grade gets, and what one single costs. Everything else takes
+// these numbers from here.
 class LotteryRules
 {
 public:
+    // A round has 14 designated matches; a single marks each with one of
+    // three marks: 1 home win, 0 other, 2 home loss.
+    static constexpr int MatchCount = 14;
+    static constexpr int MarkCount = 3;
+    // A single against a result has 0 to 14 misses: grade codes 1 to 15.
+    static constexpr int GradeCodeCount = MatchCount + 1;
+    // The most prize grades a round has (from round 609 on).
+    static constexpr int MaxGradeCount = 6;
+
     // One BIG single costs 300 yen.
     static constexpr qint64 SinglePrice = 300;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lottery/LotteryRules.h"
 #include "support/ErrorReporter.h"
 
 #include <QtGlobal>
@@ -22,7 +23,7 @@
 class SingleCode
 {
 public:
-    static constexpr int MatchCount = 14;
+    static constexpr int MatchCount = LotteryRules::MatchCount;
     static constexpr qint32 CodeCount = 4782969; // 3^14
     static constexpr qint32 MaxCode = CodeCount - 1;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lottery/LotteryRules.h"
 #include "support/Money.h"
 #include "support/OleDate.h"
 
@@ -18,9 +19,9 @@
 // indexed by the mark of the outcome: 0 other, 1 home win, 2 home loss.
 
 namespace RoundData {
-inline constexpr int MatchCount = 14;
-inline constexpr int GradeCount = 6;
-inline constexpr int MarkCount = 3;
+inline constexpr int MatchCount = LotteryRules::MatchCount;
+inline constexpr int GradeCount = LotteryRules::MaxGradeCount;
+inline constexpr int MarkCount = LotteryRules::MarkCount;
 } // namespace RoundData
 
 // Match array indexed 1..14; index 0 is never used.
