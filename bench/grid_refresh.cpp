@@ -1,7 +1,7 @@
 // How long the cell grid's model takes to turn a page of the result grid into
 // drawing work: every cell changed (a page move), and nothing changed (a
 // refresh after setting the same values). Painting itself is the view's.
-#include "evaluation/ResultGrid.h"
+#include "checkpage/ResultGrid.h"
 #include "support/WinColor.h"
 #include "cellgrid/GridSurface.h"
 #include "cellgrid/CellGrid.h"

@@ -2,7 +2,7 @@
 // first grading), then regrading after a click in the game-state selector,
 // each beside one plain read of the 67 MB mark table in the same run.
 
-#include "evaluation/CheckPageController.h"
+#include "checkpage/CheckPageController.h"
 #include "lottery/SingleCode.h"
 #include "cellgrid/GridSurface.h"
 #include "cellgrid/CellGrid.h"

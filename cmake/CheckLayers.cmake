@@ -4,21 +4,24 @@
 #   cmake -DSOURCE_DIR=<src> -DWINDOW_INCLUDE_DIRS=<include dirs of QtWidgets and QtGui, "|" between>
 #         -P CheckLayers.cmake
 #
-# Each folder lists the folders it may include besides itself. The estimate
-# table in singles/ uses the prize estimation of evaluation/, never the reverse;
-# history/ stands on the singles files, the grading and the result download.
+# Each folder lists the folders it may include besides itself. evaluation/
+# holds rules without drawing; the estimate table in singles/ uses its prize
+# estimation, never the reverse; the check page's presenters in checkpage/
+# stand on both; history/ stands on the singles files, the grading and the
+# result download, never on the check page.
 cmake_minimum_required(VERSION 3.21)
 set(allowed_support "")
 set(allowed_lottery support)
 set(allowed_rounddata support lottery)
 set(allowed_cellgrid support lottery)
 set(allowed_acquisition support lottery rounddata)
-set(allowed_evaluation support lottery rounddata cellgrid)
+set(allowed_evaluation support lottery rounddata)
 set(allowed_singles support lottery rounddata cellgrid evaluation)
+set(allowed_checkpage support lottery rounddata cellgrid singles evaluation)
 set(allowed_history support lottery rounddata cellgrid acquisition singles evaluation)
-set(allowed_app support lottery rounddata acquisition singles evaluation history)
-set(allowed_gui support lottery rounddata cellgrid acquisition singles evaluation history app)
-set(folders support lottery rounddata cellgrid acquisition evaluation singles history app gui)
+set(allowed_app support lottery rounddata acquisition singles evaluation checkpage history)
+set(allowed_gui support lottery rounddata cellgrid acquisition singles evaluation checkpage history app)
+set(folders support lottery rounddata cellgrid acquisition evaluation singles checkpage history app gui)
 
 # The headers of QtWidgets and QtGui, by name (<QLabel>, <QtWidgets/QLabel>, ...).
 set(window_headers "")

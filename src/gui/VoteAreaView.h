@@ -1,7 +1,7 @@
 #pragma once
 
 #include "gui/GridView.h"
-#include "evaluation/BarSurface.h"
+#include "checkpage/BarSurface.h"
 
 #include <QImage>
 #include <QList>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "evaluation/EvaluationTables.h"
-#include "evaluation/MarkCountTable.h"
+#include "singles/MarkCountTable.h"
 #include "lottery/SingleCode.h"
 #include "rounddata/RoundData.h"
 #include "singles/MarkSheet.h"

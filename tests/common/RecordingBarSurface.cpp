@@ -1,6 +1,6 @@
 #include "common/RecordingBarSurface.h"
 
-#include "evaluation/VoteBars.h"
+#include "checkpage/VoteBars.h"
 
 RecordingBarSurface::~RecordingBarSurface()
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "evaluation/BarSurface.h"
+#include "checkpage/BarSurface.h"
 
 #include <QList>
 

@@ -1,4 +1,4 @@
-#include "ResultPage.h"
+#include "../checkpage/ResultPage.h"
 #include "common/RecordingUi.h"
 #include "common/TestAppFolder.h"
 #include "common/TestFiles.h"

@@ -3,7 +3,7 @@
 #include "common/JobWait.h"
 #include "gui/SingleSheetView.h"
 #include "gui/MainWindow.h"
-#include "evaluation/CheckPageController.h"
+#include "checkpage/CheckPageController.h"
 #include "lottery/SingleCode.h"
 
 #include <QAction>

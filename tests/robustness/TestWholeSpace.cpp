@@ -1,4 +1,4 @@
-#include "../evaluation/ResultPage.h"
+#include "../checkpage/ResultPage.h"
 
 #include "common/FakeClipboard.h"
 #include "common/RecordingUi.h"

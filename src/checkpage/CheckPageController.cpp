@@ -1,4 +1,4 @@
-#include "evaluation/CheckPageController.h"
+#include "checkpage/CheckPageController.h"
 
 #include "evaluation/OutcomeState.h"
 #include "evaluation/ResultAssumptionFile.h"

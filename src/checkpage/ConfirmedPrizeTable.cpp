@@ -1,4 +1,4 @@
-#include "evaluation/ConfirmedPrizeTable.h"
+#include "checkpage/ConfirmedPrizeTable.h"
 
 #include "evaluation/Winnings.h"
 #include "lottery/LotteryRules.h"

@@ -1,4 +1,4 @@
-#include "evaluation/GradeTable.h"
+#include "checkpage/GradeTable.h"
 
 #include "lottery/LotteryRules.h"
 #include "support/Format.h"

@@ -1,4 +1,4 @@
-#include "evaluation/MatchList.h"
+#include "checkpage/MatchList.h"
 
 #include "support/Convert.h"
 #include "support/DisplayScale.h"

@@ -1,4 +1,4 @@
-#include "evaluation/ResultGrid.h"
+#include "checkpage/ResultGrid.h"
 
 #include "lottery/LotteryRules.h"
 #include "support/WinColor.h"

@@ -4,7 +4,7 @@
 #include "rounddata/RoundData.h"
 #include "support/ErrorReporter.h"
 #include "cellgrid/CellGrid.h"
-#include "evaluation/VoteBars.h"
+#include "checkpage/VoteBars.h"
 
 #include <QObject>
 #include <QRect>

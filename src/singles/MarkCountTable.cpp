@@ -1,4 +1,4 @@
-#include "evaluation/MarkCountTable.h"
+#include "singles/MarkCountTable.h"
 
 #include "lottery/LotteryRules.h"
 #include "support/Format.h"

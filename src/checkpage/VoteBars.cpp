@@ -1,4 +1,4 @@
-#include "evaluation/VoteBars.h"
+#include "checkpage/VoteBars.h"
 
 #include "support/Convert.h"
 #include "support/DisplayScale.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "lottery/LotteryRules.h"
-#include "evaluation/BarSurface.h"
+#include "checkpage/BarSurface.h"
 
 #include <QObject>
 

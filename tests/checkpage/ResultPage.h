@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/RecordingSurface.h"
-#include "evaluation/CheckPageController.h"
+#include "checkpage/CheckPageController.h"
 #include "lottery/SingleCode.h"
 
 #include <QList>

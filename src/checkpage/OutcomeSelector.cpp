@@ -1,4 +1,4 @@
-#include "evaluation/OutcomeSelector.h"
+#include "checkpage/OutcomeSelector.h"
 
 #include "cellgrid/GridStyle.h"
 

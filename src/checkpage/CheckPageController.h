@@ -2,11 +2,11 @@
 
 #include "evaluation/EvaluationTables.h"
 #include "evaluation/ResultGrader.h"
-#include "evaluation/MarkCountTable.h"
-#include "evaluation/OutcomeSelector.h"
-#include "evaluation/GradeTable.h"
-#include "evaluation/ResultGrid.h"
-#include "evaluation/ConfirmedPrizeTable.h"
+#include "singles/MarkCountTable.h"
+#include "checkpage/OutcomeSelector.h"
+#include "checkpage/GradeTable.h"
+#include "checkpage/ResultGrid.h"
+#include "checkpage/ConfirmedPrizeTable.h"
 #include "rounddata/RoundData.h"
 #include "support/ErrorReporter.h"
 
