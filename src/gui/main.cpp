@@ -1,3 +1,4 @@
+#include "support/DataFolder.h"
 #include "support/DisplayScale.h"
 #include "gui/QtTranslation.h"
 #include "gui/QtUi.h"
@@ -10,6 +11,9 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    // Names the user's data folder of an installed program (~/.local/share/qudo).
+    QCoreApplication::setApplicationName(QStringLiteral("qudo"));
+    DataFolder::ofProgram().prepare();
     QtTranslation::installJapanese();
     QtUi ui;
     Ui::install(&ui);
