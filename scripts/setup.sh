@@ -6,6 +6,8 @@
 #     bash scripts/setup.sh sanitizers   also clang with libFuzzer and the
 #                                        sanitizer run-times (fuzz targets,
 #                                        sanitized test run)
+#     bash scripts/setup.sh package      also the checkers of the Debian
+#                                        package (scripts/test_package.sh)
 set -euo pipefail
 
 packages=(
@@ -15,9 +17,10 @@ packages=(
     fonts-ipafont-gothic
     python3 ca-certificates
 )
-if [ "${1:-}" = sanitizers ]; then
-    packages+=(clang libclang-rt-14-dev)
-fi
+case "${1:-}" in
+    sanitizers) packages+=(clang libclang-rt-14-dev) ;;
+    package) packages+=(dpkg-dev lintian desktop-file-utils appstream) ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do

@@ -372,7 +372,7 @@ void MainCommands::showImported(const ImportedText &imported, bool added)
 QString MainCommands::manualAddress()
 {
     const QString page = AppInfo::title().toLower().remove(u' ') + QStringLiteral(".html");
-    return QUrl::fromLocalFile(PathRules::toNativePath(AppFolder::path() + QStringLiteral("\\manual\\") + page))
+    return QUrl::fromLocalFile(PathRules::toNativePath(AppFolder::shippedPath() + QStringLiteral("\\manual\\") + page))
         .toString();
 }
 

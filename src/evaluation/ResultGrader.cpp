@@ -61,7 +61,8 @@ struct GradingPlan
 // 255 (−1) per byte, which is taken off or added on.
 // The copy for the processor is chosen while the program is loaded, before a
 // ThreadSanitizer build could run any code of ours: that build takes the plain one.
-#ifndef QUDO_THREAD_SANITIZER
+// The choice needs ELF's ifunc (Linux); on Windows and macOS one copy is built.
+#if !defined(QUDO_THREAD_SANITIZER) && defined(__ELF__) && defined(__x86_64__)
 __attribute__((target_clones("avx2", "default")))
 #endif
 void gradeStretch(const GradingPlan &plan, qsizetype from, qsizetype to, quint8 *grades)

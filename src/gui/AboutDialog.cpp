@@ -1,12 +1,14 @@
 #include "gui/AboutDialog.h"
 
 #include "gui/PageIcons.h"
+#include "support/AppFolder.h"
 #include "support/AppInfo.h"
 #include "gui/JapaneseFont.h"
 #include "support/DisplayScale.h"
 #include "support/Ui.h"
 
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPixmap>
@@ -35,6 +37,10 @@ AboutDialog::AboutDialog(QWidget *owner, const QString &version)
     versionLabel->setObjectName(QStringLiteral("lblVersion"));
     auto *copyright = new QLabel(AppInfo::legalNotice(), this);
     copyright->setObjectName(QStringLiteral("lblCopyright"));
+    // Beside the program, or the user's own folder for an installed one.
+    auto *dataFolder = new QLabel(QStringLiteral("データフォルダ: ") + QDir::toNativeSeparators(AppFolder::path()), this);
+    dataFolder->setObjectName(QStringLiteral("lblDataFolder"));
+    dataFolder->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     QPushButton *ok = buttons->button(QDialogButtonBox::Ok);
@@ -46,16 +52,17 @@ AboutDialog::AboutDialog(QWidget *owner, const QString &version)
     layout->setContentsMargins(int(DisplayScale::scaleX(16)), int(DisplayScale::scaleY(16)), int(DisplayScale::scaleX(16)),
                                int(DisplayScale::scaleY(12)));
     layout->setHorizontalSpacing(int(DisplayScale::scaleX(16)));
-    layout->addWidget(picture, 0, 0, 4, 1, Qt::AlignTop);
+    layout->addWidget(picture, 0, 0, 5, 1, Qt::AlignTop);
     layout->addWidget(title, 0, 1);
     layout->addWidget(versionLabel, 1, 1);
     layout->addWidget(copyright, 2, 1);
+    layout->addWidget(dataFolder, 3, 1);
     auto *links = new QVBoxLayout;
     links->addWidget(link(QStringLiteral("lblMail"), QStringLiteral("mailto:") + AppInfo::publisherMail(),
                           AppInfo::publisherMail()));
     links->addWidget(link(QStringLiteral("lblWeb"), AppInfo::publisherWeb(), AppInfo::publisherWeb()));
-    layout->addLayout(links, 3, 1);
-    layout->addWidget(buttons, 4, 0, 1, 2);
+    layout->addLayout(links, 4, 1);
+    layout->addWidget(buttons, 5, 0, 1, 2);
     setFixedSize(sizeHint());
 }
 

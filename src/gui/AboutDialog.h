@@ -4,8 +4,8 @@
 
 class QLabel;
 
-// The About window: the program's picture, title, version, legal notice and
-// the publisher's mail and web links.
+// The About window: the program's picture, title, version, legal notice, the
+// folder that holds the user's data, and the publisher's mail and web links.
 class AboutDialog : public QDialog
 {
     Q_OBJECT

@@ -1,6 +1,6 @@
 #include "support/AppFolder.h"
 
-#include <QCoreApplication>
+#include "support/DataFolder.h"
 
 namespace AppFolder {
 
@@ -10,7 +10,12 @@ QString s_override;
 
 QString path()
 {
-    return s_override.isEmpty() ? QCoreApplication::applicationDirPath() : s_override;
+    return s_override.isEmpty() ? DataFolder::ofProgram().path() : s_override;
+}
+
+QString shippedPath()
+{
+    return s_override.isEmpty() ? DataFolder::ofProgram().shippedPath() : s_override;
 }
 
 void setPath(const QString &folder)

@@ -1,4 +1,5 @@
 #include "common/RecordingUi.h"
+#include "common/TestAppFolder.h"
 #include "gui/AboutDialog.h"
 #include "gui/NumberEntryDialog.h"
 
@@ -86,9 +87,10 @@ void TestSmallWindows::numberEntryCancelled()
 void TestSmallWindows::aboutShowsVersionAndLinks()
 {
     RecordingUi ui;
+    TestAppFolder app;
     QStringList seen;
     whenOpen<AboutDialog>([&seen](AboutDialog &about) {
-        for (const char *name : {"lblTitle", "lblVersion", "lblCopyright"})
+        for (const char *name : {"lblTitle", "lblVersion", "lblCopyright", "lblDataFolder"})
             seen << about.findChild<QLabel *>(QLatin1String(name))->text();
         seen << about.windowTitle();
         QLabel *mail = about.findChild<QLabel *>(QStringLiteral("lblMail"));
@@ -98,7 +100,8 @@ void TestSmallWindows::aboutShowsVersionAndLinks()
     AboutDialog::showForm(nullptr, QStringLiteral("1.00"));
     QCOMPARE(seen.mid(0, 2), (QStringList{"QUDO", "Version 1.00"}));
     QVERIFY(seen.at(2).startsWith(QStringLiteral("Copyright")));
-    QCOMPARE(seen.at(3), QStringLiteral(" バージョン情報"));
+    QCOMPARE(seen.at(3), QStringLiteral("データフォルダ: ") + app.path());
+    QCOMPARE(seen.at(4), QStringLiteral(" バージョン情報"));
     QCOMPARE(ui.openedAddresses(), QStringList{"mailto:support@quorvel.invalid"});
 }
 
