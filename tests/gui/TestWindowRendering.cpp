@@ -1,4 +1,5 @@
 #include "MainWindowFixture.h"
+#include "common/JobWait.h"
 #include "gui/ClientPanel.h"
 #include "gui/AboutDialog.h"
 #include "gui/MainWindow.h"
@@ -192,6 +193,8 @@ void TestWindowRendering::historyWindow()
     writeSeason(fixture.app);
     const auto window = fixture.openWindow();
     window->action(QStringLiteral("mnuTool_History"))->trigger();
+    // The table is read beside the window; a slow build (the sanitizers) takes a while.
+    QVERIFY(jobsEnded(window->document()));
     auto *history = window->findChild<HistoryWindow *>();
     QVERIFY(history);
     history->resize(PageParts::scaledX(1120), PageParts::scaledY(760));
