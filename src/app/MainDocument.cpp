@@ -1,5 +1,6 @@
 #include "app/MainDocument.h"
 
+#include "app/HeldRounds.h"
 #include "app/RoundInfoText.h"
 #include "support/AppFolder.h"
 #include "support/AppInfo.h"
@@ -32,10 +33,14 @@ void MainDocument::initializeControllers()
 
 void MainDocument::load()
 {
+    const bool remembered = PathRules::fileExists(appStatePath());
     m_state = loadAppState();
     m_main.initialize();
     m_userFolder = AppFolder::path() + QStringLiteral("\\UserData\\QUDO");
     PathRules::folderCheck(m_userFolder);
+    // A first start shows the latest round the program holds anything of.
+    if (!remembered)
+        m_state.roundNumber = std::max<qint32>(m_state.roundNumber, HeldRounds::latest(AppFolder::path(), m_userFolder));
 }
 
 void MainDocument::showSavedRound()

@@ -1,4 +1,5 @@
 #include "app/AppState.h"
+#include "app/MainDocument.h"
 #include "common/RecordingUi.h"
 #include "common/TestAppFolder.h"
 #include "common/TestFiles.h"
@@ -16,6 +17,8 @@ private Q_SLOTS:
     void readsEachEntry();
     void writesTheSixLineLayout();
     void emptyRoundBoxIsKeptAsMinusOne();
+    void firstStartProposesTheLatestHeldRound_data();
+    void firstStartProposesTheLatestHeldRound();
 };
 
 namespace {
@@ -89,6 +92,40 @@ void TestAppState::emptyRoundBoxIsKeptAsMinusOne()
     RecordingUi ui;
     QVERIFY(saveAppState(AppState{-1, true, false}));
     QCOMPARE(loadAppState().roundNumber, -1);
+}
+
+void TestAppState::firstStartProposesTheLatestHeldRound_data()
+{
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<bool>("remembered");   // QUDO.ini names round 1200
+    QTest::addColumn<int>("round");
+    QTest::newRow("nothing held") << QStringList{} << false << 1;
+    QTest::newRow("round files and singles files")
+        << QStringList{"SysData/BIG_Schedule/big_schedule_1478.xml", "SysData/BIG_Vote/big_vote_1479_B.xml",
+                       "SysData/BIG_Result/big_result_1477.xml", "UserData/QUDO/A-1480B.csv",
+                       "UserData/QUDO/A-999.csv"}
+        << false << 1480;
+    QTest::newRow("other names pass")
+        << QStringList{"SysData/BIG_Schedule/big_schedule_1478.xml", "SysData/BIG_Schedule/big_schedule_9999.xml.broken",
+                       "SysData/BIG_Result/notes_2000.xml", "UserData/QUDO/mine-3000.csv"}
+        << false << 1478;
+    QTest::newRow("a remembered round stays")
+        << QStringList{"SysData/BIG_Schedule/big_schedule_1478.xml"} << true << 1200;
+}
+
+void TestAppState::firstStartProposesTheLatestHeldRound()
+{
+    QFETCH(QStringList, files);
+    QFETCH(bool, remembered);
+    TestAppFolder app;
+    RecordingUi ui;
+    for (const QString &file : files)
+        app.writeFile(file, "x");
+    if (remembered)
+        app.writeFile(QStringLiteral("SysData/QUDO.ini"), "Kaisaikai = 1200\r\n");
+    MainDocument document;
+    document.load();
+    QTEST(int(document.State().roundNumber), "round");
 }
 
 QTEST_GUILESS_MAIN(TestAppState)
