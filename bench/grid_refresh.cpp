@@ -51,7 +51,7 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     CountingSurface surface;
     ResultGrid grid;
-    grid.initialize(&surface, 25, 21);
+    const ViewAttachment gridAttached = grid.attach(&surface);
     grid.setColorImage(QStringLiteral("hit"), WinColor::Blue);
 
     constexpr int pages = 20000;

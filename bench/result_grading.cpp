@@ -109,7 +109,7 @@ int main(int argc, char **argv)
 
     SilentSurface grid, grade, multi, count, confirmed;
     CheckPageController page;
-    page.initialize(&grid, &grade, &multi, &count, &confirmed, nullptr);
+    const ViewAttachment attached = page.attach(&grid, &grade, &multi, &count, &confirmed, {});
     page.setResultData(1478, {}, result, true);
 
     std::vector<Timing> handOvers;

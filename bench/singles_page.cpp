@@ -153,7 +153,7 @@ int main(int argc, char *argv[])
     const long listKilobytes = long(list.size() * qsizetype(sizeof(qint32)) / 1024);
     Page page;
     page.sheet.giveMarkPictures(page.singles.sheet());
-    page.singles.initialize(&page.sheet, &page.count, &page.estimates);
+    const ViewAttachment attached = page.singles.attach(&page.sheet, &page.count, &page.estimates);
     page.singles.setVoteData(EstimateReference::realisticVotes(1478, 2025));
     // The list is handed over once before the peak is read: the store's
     // share of it is part of the baseline, as in the running program.

@@ -94,7 +94,7 @@ int main(int argc, char *argv[])
     runningDocument = &document;
     MainCommands &commands = window->commands().commands();
     const std::vector<double> open = timeRuns(runs, [&] { document.selectPage(MainDocument::PageHome); },
-                                              [&] { commands.openPath(path); });
+                                              [&] { commands.files().openPath(path); });
     QList<qint32> reversed(space.rbegin(), space.rend());
     const std::vector<double> replaceSingles = timeRuns(runs, [&] { std::swap(space, reversed); }, [&] {
         document.replaceSingles(space);

@@ -209,7 +209,7 @@ int main(int argc, char *argv[])
                 "the total: from the command until its result is shown, in runs without the probe)\n",
                 runs);
     print("開く of the whole-space CSV", measure(probe, document, [&] { document.selectPage(MainDocument::PageHome); },
-                                                 [&] { commands.openPath(path); }, runs));
+                                                 [&] { commands.files().openPath(path); }, runs));
     print("grading on the check page", measure(probe, document, [&] {
         document.selectPage(MainDocument::PageHome);
         QList<qint32> reversed(space.rbegin(), space.rend());
@@ -238,7 +238,7 @@ int main(int argc, char *argv[])
     print("上書き保存 of the whole space", measure(probe, document, [&] {
         wholeSpace();
         document.setCurrentFile(path);
-    }, [&] { commands.save(); }, runs));
+    }, [&] { commands.files().save(); }, runs));
     print("収支履歴 of 300 files", measure(probe, document, nothing, [&] { history.chooseFolder(); }, runs));
     std::printf("  (the 収支履歴 lists %lld rows)\n", static_cast<long long>(history.rows().size()));
     return 0;

@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         FUZZ_CHECK(page.result() == ResultData());
         return 0;
     }
-    FUZZ_CHECK(!page.Unpublished());
+    FUZZ_CHECK(!page.unpublished());
     if (ResultWorkflow::isResultValid(page.result()))
         WrittenRecords::checkSavedAndLoaded(page.result(), &ResultFile::setResult, &ResultFile::result,
                                             QStringLiteral("result.xml"));

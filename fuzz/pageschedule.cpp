@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         FUZZ_CHECK(page.schedule() == ScheduleData());
         return 0;
     }
-    FUZZ_CHECK(!page.Unpublished());
+    FUZZ_CHECK(!page.unpublished());
     checkMatches(page.schedule());
     if (ScheduleWorkflow::isScheduleValid(page.schedule()))
         WrittenRecords::checkSavedAndLoaded(page.schedule(), &ScheduleFile::setSchedule, &ScheduleFile::schedule,

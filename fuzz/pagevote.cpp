@@ -39,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     static VotePageReader page;
     VotePageReader::TotoPage toto;
     const VotePageReader::Outcome outcome = page.readLines(Fuzz::pageLines(Fuzz::bytes(data, size)), toto);
-    FUZZ_CHECK(page.Unpublished() == (outcome == VotePageReader::Outcome::Unpublished));
+    FUZZ_CHECK(page.unpublished() == (outcome == VotePageReader::Outcome::Unpublished));
     if (outcome != VotePageReader::Outcome::Read)
         return 0;
     FUZZ_CHECK(std::all_of(toto.Read.begin() + 1, toto.Read.end(), [](bool read) { return read; }));

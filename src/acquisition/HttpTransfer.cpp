@@ -1,7 +1,8 @@
 #include "acquisition/HttpTransfer.h"
 
-#include <QHostAddress>
-#include <QNetworkProxyFactory>
+#include "acquisition/ProxyChoice.h"
+#include "acquisition/ReplyFailure.h"
+
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QUrl>
@@ -16,64 +17,12 @@ bool programEnding = false;
 const QByteArray agent = QByteArrayLiteral("Quorvel WinInet");
 const QByteArray language = QByteArrayLiteral("ja-JP");
 
-// The system's proxy configuration, except for this machine itself: a
-// proxy elsewhere cannot reach our own loopback address.
-class SystemProxyFactory final : public QNetworkProxyFactory
-{
-public:
-    QList<QNetworkProxy> queryProxy(const QNetworkProxyQuery &query) override
-    {
-        const QString host = query.peerHostName();
-        if (host == QLatin1String("localhost") || QHostAddress(host).isLoopback())
-            return {QNetworkProxy::NoProxy};
-        return systemProxyForQuery(query);
-    }
-};
-
-// Errors that stand for an HTTP status: the answer came, and its body is the
-// result like any other.
-bool isStatusError(QNetworkReply::NetworkError error)
-{
-    return (error >= QNetworkReply::ContentAccessDenied && error <= QNetworkReply::UnknownContentError)
-        || (error >= QNetworkReply::InternalServerError && error <= QNetworkReply::UnknownServerError);
-}
-
-// What a network error of the reply means to the user.
-HttpTransfer::Failure failureOf(QNetworkReply::NetworkError error)
-{
-    switch (error) {
-    case QNetworkReply::ConnectionRefusedError:
-    case QNetworkReply::HostNotFoundError:
-    case QNetworkReply::TemporaryNetworkFailureError:
-    case QNetworkReply::NetworkSessionFailedError:
-    case QNetworkReply::SslHandshakeFailedError:
-    case QNetworkReply::ProxyConnectionRefusedError:
-    case QNetworkReply::ProxyNotFoundError:
-    case QNetworkReply::ProxyAuthenticationRequiredError:
-        return HttpTransfer::Failure::Unreachable;
-    case QNetworkReply::RemoteHostClosedError:
-    case QNetworkReply::ProxyConnectionClosedError:
-        return HttpTransfer::Failure::CutOff;
-    case QNetworkReply::TimeoutError:
-    case QNetworkReply::ProxyTimeoutError:
-        return HttpTransfer::Failure::TimedOut;
-    case QNetworkReply::TooManyRedirectsError:
-        return HttpTransfer::Failure::TooManyRedirects;
-    default:
-        break;
-    }
-    // A content error beside a good status: a body that would not decompress.
-    if (isStatusError(error) || (error >= QNetworkReply::ProtocolUnknownError && error <= QNetworkReply::ProtocolFailure))
-        return HttpTransfer::Failure::Unreadable;
-    return HttpTransfer::Failure::Other;
-}
-
 } // namespace
 
 HttpTransfer::HttpTransfer(QObject *parent)
     : QObject(parent)
 {
-    m_manager.setProxyFactory(new SystemProxyFactory);
+    m_manager.setProxyFactory(new ProxyChoice::SystemExceptLoopback);
     for (QTimer *timer : {&m_idleTimer, &m_deadlineTimer}) {
         timer->setSingleShot(true);
         timer->setTimerType(Qt::PreciseTimer);
@@ -111,13 +60,7 @@ bool HttpTransfer::exiting()
 
 bool HttpTransfer::setProxy(const QString &proxy)
 {
-    if (proxy.isEmpty())
-        return true;   // the system's configuration, set up at construction
-    const QUrl url(proxy.contains(QLatin1String("://")) ? proxy : QStringLiteral("http://") + proxy);
-    if (!url.isValid() || url.host().isEmpty())
-        return false;
-    m_manager.setProxy(QNetworkProxy(QNetworkProxy::HttpProxy, url.host(), quint16(url.port(80))));
-    return true;
+    return ProxyChoice::apply(m_manager, proxy);
 }
 
 void HttpTransfer::setTimeouts(qint32 connectTimeout, qint32 receiveTimeout)
@@ -273,7 +216,7 @@ bool HttpTransfer::failed() const
     // An error status brings its page; an error beside a good status (a body
     // that would not decompress, a decompression bomb) brings nothing.
     if (error != QNetworkReply::NoError)
-        return !isStatusError(error) || status < 400;
+        return !ReplyFailure::isStatusError(error) || status < 400;
     // A reply that ended on no final answer (the connection dropped before
     // one, or a redirect still pending) brought no page.
     return m_reply->isFinished() && (status < 200 || (status >= 300 && status < 400));
@@ -333,7 +276,7 @@ HttpTransfer::Failure HttpTransfer::failure() const
     if (m_failure != Failure::None || !m_reply || !failed())
         return m_failure;
     if (m_reply->error() != QNetworkReply::NoError)
-        return failureOf(m_reply->error());
+        return ReplyFailure::of(m_reply->error());
     return m_redirects > 0 ? Failure::NoPageAfterRedirect : Failure::Other;
 }
 

@@ -17,7 +17,7 @@ class OfficialPage
 {
 public:
     // True when the last page did not show the round (or said it cannot).
-    bool Unpublished() const { return m_unpublished; }
+    bool unpublished() const { return m_unpublished; }
     // Why the download of the last page failed; NotAsked when none was made.
     const DownloadFailure &failure() const { return m_failure; }
     // Failures say nothing (work that tells its troubles in its own way).

@@ -21,12 +21,12 @@ bool RoundWorkflow::checkInitialized(const QString &procedure) const
     return m_initialized;
 }
 
-bool RoundWorkflow::Cancel() const
+bool RoundWorkflow::cancelled() const
 {
     return checkInitialized(QStringLiteral("Cancel")) && m_cancel;
 }
 
-bool RoundWorkflow::Unpublished() const
+bool RoundWorkflow::unpublished() const
 {
     return checkInitialized(QStringLiteral("Unpublished")) && m_unpublished;
 }

@@ -24,8 +24,8 @@ public:
 
     void initialize();
 
-    bool Cancel() const;
-    bool Unpublished() const;
+    bool cancelled() const;
+    bool unpublished() const;
 
     // Whether a download shows the connection log; set before it starts.
     bool progressOpen() const { return m_progressOpen; }
@@ -97,7 +97,7 @@ protected:
                          Completion finish)
     {
         return [this, procedure, &page, take = std::move(take), finish = std::move(finish)](bool parsed) {
-            m_unpublished = page.Unpublished();
+            m_unpublished = page.unpublished();
             m_failure = page.failure();
             finish(parsed && m_err.guard(procedure, false, [&] {
                 take();

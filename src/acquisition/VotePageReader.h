@@ -53,7 +53,7 @@ public:
     enum class Outcome { Read, Unpublished, Failed };
 
     // Reads a page already reduced to its text lines into page, as getVote
-    // does after the fetch. Unpublished also sets Unpublished().
+    // does after the fetch. Unpublished also sets unpublished().
     Outcome readLines(const QStringList &lines, TotoPage &page);
     // The vote record of the round: the BIG matches of the schedule, each with
     // the shares of the toto match of the same home and away clubs (none when

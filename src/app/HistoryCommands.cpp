@@ -67,7 +67,7 @@ void HistoryCommands::rebuild()
             m_rows = rows;
             m_table.setRows(m_rows);
             m_chart.setRows(m_rows);
-            Q_EMIT Changed();
+            Q_EMIT changed();
         });
     if (!started)
         setBusy(false);
@@ -100,7 +100,7 @@ void HistoryCommands::downloadResults()
         return;
     setBusy(true);
     m_document.beginDownload();
-    m_download.Run(roundsWithoutResult(), [this](bool) {
+    m_download.run(roundsWithoutResult(), [this](bool) {
         m_document.endDownload();
         setBusy(false);
         rebuild();

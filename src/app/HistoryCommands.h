@@ -49,7 +49,7 @@ public:
     QString fileAtGridRow(int gridRow) const;
 
 Q_SIGNALS:
-    void Changed();
+    void changed();
     void busyChanged(bool busy);
 
 private:

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/JobRunner.h"
+#include "app/ListFileCommands.h"
 #include "singles/ClipboardImport.h"
 #include "singles/SingleListStore.h"
-#include "singles/SinglesCsvFile.h"
 #include "support/Completion.h"
 
 #include <QList>
@@ -16,7 +16,7 @@ class FileDialogs;
 class MainDocument;
 
 // The commands of the main window's menus and buttons, on its document: the
-// singles files, sorting, duplicate removal, the clipboard, the manual and
+// singles files (files()), sorting, duplicate removal, the clipboard, the manual and
 // the team-name update. The window binds its actions to them. The long ones
 // run as the document's jobs and refuse to start while one runs (their
 // actions are disabled then).
@@ -25,20 +25,8 @@ class MainCommands
 public:
     MainCommands(MainDocument &document, FileDialogs &dialogs, Clipboard &clipboard);
 
-    void newFile();
-    void open();
-    // Runs then once the user's unsaved changes are safe: there were none,
-    // the user had them saved (はい, as 上書き保存 does, asking for a name
-    // when there is none) or gave them up (いいえ). キャンセル, a name not
-    // given and a save that failed run nothing.
-    void whenChangesSafe(std::function<void()> then);
-    // What 開く does with the file the dialog gave: load it beside the
-    // window, then select its round, show the singles page, make it the
-    // current file and run opened; 中止, a file that does not read and one
-    // without singles leave everything as it was.
-    void openPath(const QString &path, std::function<void()> opened = {});
-    void save();
-    void saveAs();
+    // 新規作成, 開く, 上書き保存 and 名前を付けて保存.
+    ListFileCommands &files() { return m_files; }
 
     // Sort kinds of the シングル並べ替え menu.
     enum SortKind { ByEstimate = 1, ByMark = 2, ByPopularity = 3 };
@@ -72,20 +60,13 @@ private:
         ClipboardImport::Reading reading;   // its singles moved to the list above
     };
 
-    static QString pathToOpen(const QString &chosen);
-    void saveThen(std::function<void()> saved);
-    void saveAsThen(std::function<void()> saved);
     void takeImported(const ImportedText &imported);
     void showImported(const ImportedText &imported, bool added);
-    bool showOpened(const QString &path, const JobEnd &end, const CountedSingles &singles,
-                    const SinglesCsvFile::LoadReport &report);
-    bool mayEmpty(const QString &path) const;
-    void saveTo(const QString &path, std::function<void()> saved);
     void startListJob(const QString &message, std::function<QList<qint32>(QList<qint32>, JobControl &)> work,
                       std::function<void(const JobEnd &, const CountedSingles &)> apply);
     static QString sortMessage();
 
     MainDocument &m_document;
-    FileDialogs &m_dialogs;
     Clipboard &m_clipboard;
+    ListFileCommands m_files;
 };

@@ -1,22 +1,19 @@
 #pragma once
 
 #include "app/AppState.h"
+#include "app/HeldNotices.h"
 #include "app/JobProgress.h"
 #include "app/JobRunner.h"
+#include "app/OfficialDownloads.h"
+#include "app/PageControllers.h"
 #include "app/RoundSelection.h"
 #include "evaluation/EvaluationTables.h"
-#include "checkpage/MatchList.h"
-#include "checkpage/CheckPageController.h"
 #include "singles/SingleListStore.h"
-#include "singles/SinglesPageController.h"
-#include "singles/SheetMatchGrid.h"
 #include "support/Completion.h"
 
 #include <QList>
 #include <QObject>
 #include <QString>
-
-#include <array>
 
 // What the main window's pages share, and the rules of the frame around
 // them: the round selection (which owns the current round's records), the
@@ -44,7 +41,7 @@ public:
     // Writes QUDO.ini with what the window shows now.
     bool saveAppState();
 
-    const AppState &State() const { return m_state; }
+    const AppState &state() const { return m_state; }
     void setDownloadMessage(bool ask) { m_state.downloadMessage = ask; }
     void setResultAll(bool all) { m_state.resultAll = all; }
 
@@ -68,14 +65,8 @@ public:
     QString roundCaption() const { return m_roundCaption; }
     QString statusBarText() const;
 
-    // Which of 開催情報, 投票状況 and くじ結果 can be downloaded: those whose
-    // round file does not exist yet or cannot be read.
-    std::array<bool, 3> officialDownloadEnabled() const;
-    // Downloads 開催情報, 投票状況 or くじ結果 (index 0, 1, 2) of the round;
-    // the document is busy until it ends, and the window hears of its
-    // changes then. done(true) when the round took the new record; refused
-    // (done(false) at once) while busy.
-    void officialDownload(int index, Completion done = {});
+    // 開催情報, 投票状況 and くじ結果 of the round.
+    OfficialDownloads &officialDownloads() { return m_officialDownloads; }
     // A download holds the document busy and the window's notices from
     // beginDownload until endDownload, which may come long after the command
     // that started it returned.
@@ -92,16 +83,16 @@ public:
 
     // The controllers of the singles page and the check page; the pages
     // attach their views to them.
-    SheetMatchGrid &singleGame() { return m_singleGame; }
-    SinglesPageController &singlesView() { return m_singlesView; }
-    MatchList &matchList() { return m_matchList; }
-    CheckPageController &resultEvaluation() { return m_resultEvaluation; }
+    SheetMatchGrid &singleGame() { return m_pages.singleGame(); }
+    SinglesPageController &singlesView() { return m_pages.singlesView(); }
+    MatchList &matchList() { return m_pages.matchList(); }
+    CheckPageController &resultEvaluation() { return m_pages.checkPage(); }
 
     // The check page's 次の結果を表示 and 全ての結果を表示 can be used: the
     // round has its result and not all of it is shown yet.
     bool revealEnabled() const;
-    void RevealNext();
-    void RevealAll();
+    void revealNext();
+    void revealAll();
     // The check page with every official outcome of the round shown.
     void showFullResult();
     bool percentView() const { return m_percentView; }
@@ -124,20 +115,13 @@ public:
     bool redo();
 
     QString title() const;
-    static QString versionText();
 
     // A command: what it changes is told to the window once, when the
     // outermost command ends, so that the window is not re-entered halfway.
-    class CommandScope
+    class CommandScope : public HeldNotices::Command
     {
     public:
-        explicit CommandScope(MainDocument &document) : m_document(document) { ++m_document.m_commandDepth; }
-        ~CommandScope();
-        CommandScope(const CommandScope &) = delete;
-        CommandScope &operator=(const CommandScope &) = delete;
-
-    private:
-        MainDocument &m_document;
+        explicit CommandScope(MainDocument &document) : HeldNotices::Command(document.m_notices) {}
     };
 
 Q_SIGNALS:
@@ -152,7 +136,7 @@ Q_SIGNALS:
     // The check page's reveal buttons must be refreshed.
     void resultButtonsChange();
     // A job or a download began or ended: what the window offers follows,
-    // the download buttons among it (officialDownloadEnabled).
+    // the download buttons among it (officialDownloads().enabled()).
     void busyChanged(bool busy);
 
 private:
@@ -165,36 +149,26 @@ private:
         ResultButtonsNotice = 32
     };
 
-    void initializeControllers();
     void onRoundNumberChange(qint32 roundNumber, const QString &group);
     void refreshPage(int page);
-    void showSinglesPage();
     void showCheckPage();
     bool changeStep(bool (SingleListStore::*step)());
-    void gradeList();
-    void gradeAtOnce(const QList<qint32> &singles, quint64 generation);
-    void startGrading(const QList<qint32> &singles, quint64 generation);
     void onJobsRunning(bool running);
     void notify(Notice notice);
-    void tellPending();
+    void tell(unsigned pending);
 
     RoundSelection m_main;
     AppState m_state;
-    int m_commandDepth = 0;
     int m_downloads = 0;
-    // The check page waits for a running job to end before it grades.
-    bool m_gradingWaits = false;
-    unsigned m_pending = 0;
+    HeldNotices m_notices{[this](unsigned pending) { tell(pending); }};
     int m_page = PageHome;
     QString m_roundCaption;
     bool m_roundLoaded = false;
     SingleListStore m_singles;
     bool m_percentView = false;
-    SheetMatchGrid m_singleGame;
-    SinglesPageController m_singlesView{m_singles};
-    MatchList m_matchList;
-    CheckPageController m_resultEvaluation;
     QString m_userFolder;
     JobRunner m_jobs;
     JobProgress m_jobProgress{m_jobs};
+    OfficialDownloads m_officialDownloads{*this};
+    PageControllers m_pages{m_singles, m_jobs};
 };

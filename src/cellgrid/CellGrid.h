@@ -1,10 +1,11 @@
 #pragma once
 
-#include "support/ErrorReporter.h"
 #include "cellgrid/GridSurface.h"
+#include "cellgrid/GridLayout.h"
 #include "cellgrid/GridSurfaceHolder.h"
+#include "cellgrid/KeyColourPictures.h"
+#include "support/ViewAttachment.h"
 
-#include <QList>
 #include <QObject>
 #include <QString>
 #include <QVariant>
@@ -14,7 +15,7 @@
 // The owner-drawn table on which every table of the program is drawn: a
 // rectangle of cells, each with a caption, a text colour, a background colour
 // and an alignment. The owner sets cells and calls Refresh, which draws only
-// the cells that changed since the last one. Clicks come back as MouseClick
+// the cells that changed since the last one. Clicks come back as mouseClicked
 // with the column and row under the mouse. Columns and rows count from 1.
 //
 // This is the model; the window layer's GridSurface does the painting.
@@ -28,14 +29,14 @@ public:
     explicit CellGrid(QObject *parent = nullptr);
     ~CellGrid() override;
 
-    // Without a picture area the grid works all the same and draws nothing
-    // until one is attached.
-    void initialize(GridSurface *surface);
-    bool isInitialized() const { return m_initialized; }
-    // The page's picture area: it takes the grid's place, size and cells.
-    void attachSurface(GridSurface *area);
-    // The surface is going away; the grid keeps its cells and draws nothing more.
+    // The page's picture area: it takes the grid's place, size and cells,
+    // and is drawn on until the attachment ends. Without one the grid works
+    // all the same and draws nothing.
+    ViewAttachment attachSurface(GridSurface *area);
+    // The area is going away before its attachment ends: the grid keeps its
+    // cells and draws nothing more.
     void detachSurface() { m_holder.detach(); }
+    bool hasArea() const { return m_holder.area() != nullptr; }
     // What the owner moves, sizes or asks for a pop-up menu: the attached area
     // or, before there is one, what stands in for it.
     GridSurface *surface() { return &m_holder; }
@@ -44,15 +45,15 @@ public:
     // Discards every cell; widths and heights are layout pixels at 96 dpi,
     // scaled to the display.
     void setGridColRow(int column, int row, int defaultColumn, int defaultRow);
-    int cols() const { return m_cols; }
-    int rows() const { return m_rows; }
+    int cols() const { return m_layout.cols(); }
+    int rows() const { return m_layout.rows(); }
 
     // Widths and heights set here are display pixels, not scaled. A width below
     // 1 hides the column.
-    int colWidth(int Index) const;
-    void setColWidth(int Index, int value);
-    int rowHeight(int Index) const;
-    void setRowHeight(int Index, int value);
+    int colWidth(int index) const { return m_layout.colWidth(index); }
+    void setColWidth(int index, int value);
+    int rowHeight(int index) const { return m_layout.rowHeight(index); }
+    void setRowHeight(int index, int value);
 
     quint32 foreColor(int column, int row) const;
     void setForeColor(int column, int row, quint32 value);
@@ -60,7 +61,7 @@ public:
     void setBackColor(int column, int row, quint32 value);
     QString caption(int column, int row) const;
     void setCaption(int column, int row, const QString &value);
-    qint16 Alignment(int column, int row) const;
+    qint16 alignment(int column, int row) const;
     void setAlignment(int column, int row, qint16 value);
 
     void foreColorAll(quint32 value);
@@ -78,29 +79,29 @@ public:
     int height();
 
     // A cell whose back colour is color shows this picture, centred on white.
-    void setColorImage(const QVariant &image, quint32 color);
-    void clearColorImages();
+    void setColorImage(const QVariant &image, quint32 color) { m_pictures.add(image, color); }
+    void clearColorImages() { m_pictures.clear(); }
 
     void refresh();
 
     // Layout, in pixels of the surface.
-    int colLeft(int Index) const;
-    int rowTop(int Index) const;
-    int layoutWidth() const;
-    int layoutHeight() const;
+    int colLeft(int index) const { return m_layout.colLeft(index); }
+    int rowTop(int index) const { return m_layout.rowTop(index); }
+    int layoutWidth() const { return m_layout.width(); }
+    int layoutHeight() const { return m_layout.height(); }
     // The cell under (x, y): {column, row}; beyond the last column or row, 1.
-    QPoint hitTest(int x, int y) const;
+    QPoint hitTest(int x, int y) const { return m_layout.cellAt(x, y); }
     bool isChanged(int column, int row) const;
 
     // Mouse notifications of the surface: a press and a release over the same
-    // cell make one MouseClick.
-    void mouseDown(int Button, int Shift, int x, int y);
-    void mouseUp(int Button, int Shift, int x, int y);
+    // cell make one mouseClicked.
+    void mouseDown(int button, int shift, int x, int y);
+    void mouseUp(int button, int shift, int x, int y);
     void mouseCancel();
 
 Q_SIGNALS:
-    // Button: 1 left, 2 right, 4 middle; Shift: 1 Shift, 2 Ctrl, 4 Alt.
-    void MouseClick(int Button, int Shift, int column, int row);
+    // button: 1 left, 2 right, 4 middle; shift: 1 Shift, 2 Ctrl, 4 Alt.
+    void mouseClicked(int button, int shift, int column, int row);
 
 private:
     struct Cell
@@ -111,38 +112,21 @@ private:
         qint16 alignment = AlignCenter;
         bool changed = true;
     };
-    struct ColorImage
-    {
-        QVariant picture;
-        quint32 key = 0;
-    };
 
     Cell &cell(int col, int row);
     const Cell &cell(int col, int row) const;
-    static void checkIndex(int index, int count);
-    void markColumnsFrom(int col);
-    void markRowsFrom(int row);
-    void recomputePositions();
+    // Every cell from column col and row row on is drawn at the next refresh.
+    void markFrom(int col, int row);
     void applyLayout();
-    bool requireSurface(const QString &procedure) const;
     GridCellDrawing drawing(int col, int row) const;
-    QVariant pictureFor(quint32 backColor) const;
 
     template<typename Value>
     void store(Value Cell::*field, int col, int row, const Value &value);
 
-    ErrorReporter m_err{QStringLiteral("clsGrid")};
     GridSurfaceHolder m_holder;
-    bool m_initialized = false;
-    int m_cols = 0;
-    int m_rows = 0;
-    std::vector<int> m_colWidth;
-    std::vector<int> m_rowHeight;
-    std::vector<int> m_colLeft;
-    std::vector<int> m_rowTop;
+    GridLayout m_layout;
     std::vector<Cell> m_cells;   // column by column
-    QList<ColorImage> m_colorImages;
-    bool m_colorImagesOn = false;
+    KeyColourPictures m_pictures;
     bool m_layoutChanged = false;
     QPoint m_pressedCell;        // (0, 0): no press pending
     int m_pressedButton = 0;

@@ -3,12 +3,17 @@
 #include "evaluation/EvaluationTables.h"
 #include "evaluation/ResultGrader.h"
 #include "singles/MarkCountTable.h"
+#include "checkpage/GradedList.h"
+#include "checkpage/GradingWork.h"
 #include "checkpage/OutcomeSelector.h"
 #include "checkpage/GradeTable.h"
 #include "checkpage/ResultGrid.h"
+#include "checkpage/ResultPaging.h"
+#include "checkpage/ResultReveal.h"
 #include "checkpage/ConfirmedPrizeTable.h"
 #include "rounddata/RoundData.h"
 #include "support/ErrorReporter.h"
+#include "support/ViewAttachment.h"
 
 #include <QList>
 #include <QObject>
@@ -25,49 +30,36 @@ class JobControl;
 // official result, revealed all at once or match by match, and the user's
 // assumptions in the game-state selector) and drives the result grid, the
 // grade table, the selector, the count table and the confirmed prize table.
-// The assumptions of a round without a result are kept in SysData\Temp.
 //
-// It draws only through the picture areas given to Initialize; what the
-// page's labels and page arrows show comes out as properties and signals.
+// It works from the start and draws on the page's picture areas while they
+// are attached; what the page's labels and page arrows show comes out as
+// properties and signals.
 class CheckPageController : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(QString singleCountText READ singleCountText NOTIFY SingleCountTextChanged)
-    Q_PROPERTY(QString pageText READ pageText NOTIFY pageTextChanged)
-    Q_PROPERTY(bool previousEnabled READ previousEnabled NOTIFY pageArrowsChanged)
-    Q_PROPERTY(bool nextEnabled READ nextEnabled NOTIFY pageArrowsChanged)
+    Q_PROPERTY(QString singleCountText READ singleCountText NOTIFY singleCountTextChanged)
     Q_PROPERTY(bool fullResult READ fullResult)
 
 public:
-    // How revealing proceeds: none, one more match, all matches.
-    enum RevealMode { RevealNone = 0, RevealNext = 1, RevealAll = 2 };
-    static constexpr int SinglesPerPage = 10;
-    // Longer lists tell their progress while they are decoded; a window
-    // decodes them as a job beside it.
-    static constexpr qint32 ProgressThreshold = 10000;
-    // Singles decoded between two looks at 中止.
-    static constexpr qint32 DecodeStep = 1 << 16;
+    static constexpr int SinglesPerPage = ResultPaging::SinglesPerPage;
+    static constexpr qint32 ProgressThreshold = GradingWork::ProgressThreshold;
 
     explicit CheckPageController(QObject *parent = nullptr);
 
-    // The tables on their picture areas; estimateSurface is not used. The count
-    // table's area is moved to the top of surface, in the same parent,
-    // beside the result view. resultImage: the result grid's pictures for a hit,
-    // a cancelled match, a miss and a winning grade code, in that order.
-    void initialize(GridSurface *surface, GridSurface *gradeSurface, GridSurface *selectorSurface, GridSurface *countSurface,
-                    GridSurface *confirmedSurface, GridSurface *estimateSurface, const QList<QVariant> &resultImage = {});
-
-    // The page's picture areas take the tables as they stand (the same
-    // areas and pictures as Initialize, without estimateSurface).
-    void attach(GridSurface *surface, GridSurface *gradeSurface, GridSurface *selectorSurface, GridSurface *countSurface,
-                GridSurface *confirmedSurface, const QList<QVariant> &resultImage);
+    // The page's picture areas take the tables as they stand, until the
+    // attachment ends. The count table's area is moved to the top of
+    // surface, in the same parent, beside the result view. resultImage: the
+    // result grid's pictures for a hit, a cancelled match, a miss and a
+    // winning grade code, in that order.
+    ViewAttachment attach(GridSurface *surface, GridSurface *gradeSurface, GridSurface *selectorSurface,
+                          GridSurface *countSurface, GridSurface *confirmedSurface, const QList<QVariant> &resultImage);
 
     bool percent() const { return m_count.percent(); }
     void setPercent(bool on);
     bool countVisible() const { return m_count.visible(); }
     void setCountVisible(bool on);
-    // All 14 official outcomes are revealed.
-    bool fullResult() const { return m_revealed == Matches; }
+    // Every official outcome is revealed.
+    bool fullResult() const { return m_reveal.full(); }
 
     // The count table's visible flags, then its counts.
     void setSingleFrame(const MarkCounts &value, const MatchFlags &visible);
@@ -75,9 +67,6 @@ public:
     void setResultData(qint32 roundNumber, const QString &group, const ResultData &result, bool all);
     void setNextData();
     void setAllData();
-    // Marks the official outcomes of the first matches of the result in the
-    // table: the outcome of each as the official result, a cancelled match on
-    // all three outcomes. Outcomes of no known kind leave the match open.
     // Replaces the singles (codes in list order) and grades them.
     void setSingle(qint32 singleCount, std::span<const qint32> singles);
     // What showing the check page does: a round and a list together, graded
@@ -90,15 +79,11 @@ public:
     // (nothing graded yet), then whether the list must be decoded, then the
     // list decoded by decodedSingles, which is graded and shown.
     void setRound(qint32 roundNumber, const QString &group, const ResultData &result, bool all);
-    bool needsDecoding(std::span<const qint32> singles, quint64 generation) const;
-    // A function of the codes alone: runs on any thread; 中止 throws
-    // JobStopped, a code that stands for no single RuntimeError.
-    // room: a grader whose room is used again (takeRoom).
-    static ResultGrader decodedSingles(std::span<const qint32> codes, JobControl &control,
-                                       ResultGrader room = {});
-    // The room of the singles shown now, for the next list's decoding; the
-    // page shows no singles meanwhile (showUngraded).
-    ResultGrader takeRoom();
+    // The singles graded (whether they must be decoded again, their room for
+    // the next list's decoding, the grade sort); the page shows none while
+    // their room is taken (showUngraded).
+    GradedList &list() { return m_list; }
+    const GradedList &list() const { return m_list; }
     void adoptDecoded(ResultGrader decoded, quint64 generation);
     // The box of a decoding that threw; the page shows no singles.
     void decodingFailed(std::exception_ptr failure);
@@ -110,18 +95,8 @@ public:
     // How often the singles were graded, for those who check that one change
     // grades once.
     quint64 gradingCount() const { return m_gradingCount; }
-    // Reorders the caller's singles by grade code; Sorted = true ascending.
-    // The caller hands the reordered list back through setSingle.
-    void gradeSort(std::span<qint32> singles, bool Sorted);
-    // False, after the box that says so, when the list is not the one graded.
-    bool gradesMatch(qsizetype singles) const;
-    // The work of gradeSort on given grade codes, for a job: any thread,
-    // 中止 throws JobStopped.
-    static void sortByGrade(std::span<qint32> singles, std::span<const quint8> grades, bool ascending,
-                            const JobControl &control);
-    void reportGradeSortFailure(std::exception_ptr failure) const;
     // The pop-up menu's choice for the match last clicked in the selector.
-    void setPopup(int Index);
+    void setPopup(int index);
     void clear();
 
     void showPage(int page);
@@ -130,19 +105,16 @@ public:
     void moveNext();
 
     QString singleCountText() const { return m_singleCountText; }
-    QString pageText() const { return m_pageText; }
-    bool previousEnabled() const { return m_previousEnabled; }
-    bool nextEnabled() const { return m_nextEnabled; }
+    // The page shown, its text and its arrows.
+    const ResultPaging &paging() const { return m_paging; }
 
-    qint32 roundNumber() const { return m_roundNumber; }
-    int revealed() const { return m_revealed; }
-    int Page() const { return m_page; }
-    int lastPage() const { return m_lastPage; }
-    qint32 singleCount() const { return m_singleCount; }
+    qint32 roundNumber() const { return m_reveal.roundNumber(); }
+    int revealed() const { return m_reveal.revealed(); }
+    qint32 singleCount() const { return m_list.count(); }
     // Of the last grading.
     const GradeCounts &counts() const { return m_counts; }
-    quint8 gradeCode(qint32 single) const { return m_grader.gradeCode(single); }
-    const ResultGrader &grader() const { return m_grader; }
+    quint8 gradeCode(qint32 single) const { return m_list.grader().gradeCode(single); }
+    const ResultGrader &grader() const { return m_list.grader(); }
 
     const ResultGrid &resultGrid() const { return m_resultGrid; }
     const GradeTable &gradeTable() const { return m_gradeTable; }
@@ -151,50 +123,29 @@ public:
     const ConfirmedPrizeTable &confirmedPrizeTable() const { return m_confirmedPrizes; }
 
 Q_SIGNALS:
-    void SingleCountTextChanged(const QString &text);
-    void pageTextChanged(const QString &text);
-    void pageArrowsChanged(bool previousEnabled, bool nextEnabled);
+    void singleCountTextChanged(const QString &text);
 
 private:
-    static constexpr int Matches = ResultGrader::Matches;
-
-    bool requireInitialized(const QString &procedure) const;
-    void setPictures(const QList<QVariant> &resultImage);
-    void revealResult(int mode);
-    void loadResultTemp(GameStateTable &table) const;
-    void saveResultTemp() const;
+    void revealResult(ResultReveal::Mode mode);
     void evaluateSingles(bool updateConfirmed);
     void showDecoded();
     void onSelectorChange(bool click);
     void onCountClick();
     void setSingleCountText(const QString &text);
-    void setPage(int page);
 
     ErrorReporter m_err{QStringLiteral("clsTResult")};
     ResultGrid m_resultGrid;
     GradeTable m_gradeTable;
     ConfirmedPrizeTable m_confirmedPrizes;
     OutcomeSelector m_multi;
-    MarkCountTable m_count;
-    ResultGrader m_grader;
+    MarkCountTable m_count{67, 21};
+    GradedList m_list;
+    ResultReveal m_reveal;
+    ResultPaging m_paging;
 
-    qint32 m_roundNumber = 0;
-    QString m_group;
-    bool m_resultLoaded = false;
-    ResultData m_result;
-    int m_revealed = 0;
-    qint32 m_singleCount = 0;
     GradeCounts m_counts{};
-    int m_lastPage = 0;
-    int m_page = 0;
-    bool m_initialized = false;
-    // The list store's generation of the singles decoded last; 0: none.
-    quint64 m_decodedList = 0;
     bool m_gradingHeld = false;
     quint64 m_gradingCount = 0;
 
     QString m_singleCountText;
-    QString m_pageText;
-    bool m_previousEnabled = false;
-    bool m_nextEnabled = false;
 };

@@ -26,10 +26,9 @@ QString ConfirmedPrizeTable::amountText(Money amount)
     return Format::grouped(amount.roundedWholeUnits()) + u' ';
 }
 
-void ConfirmedPrizeTable::initialize(GridSurface *surface, int width, int height)
+ConfirmedPrizeTable::ConfirmedPrizeTable(int width, int height)
 {
     m_err.guard(QStringLiteral("Initialize"), 0, [&] {
-        m_grid.initialize(surface);
         m_grid.setGridColRow(6, TotalRow, width, height);
         GridStyle::headerRow(m_grid);
         const int widths[] = {110, 100, 120, 100, 100};

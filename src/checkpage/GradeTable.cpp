@@ -27,10 +27,9 @@ QString percentText(qint32 count, qint64 total)
 
 } // namespace
 
-void GradeTable::initialize(GridSurface *surface, int width, int height)
+GradeTable::GradeTable(int width, int height)
 {
     m_err.guard(QStringLiteral("Initialize"), 0, [&] {
-        m_grid.initialize(surface);
         m_grid.setGridColRow(3, gradeCodes + 1, width, height);
         GridStyle::headerRow(m_grid);
         m_grid.setColWidth(1, GridStyle::pixelsX(40));

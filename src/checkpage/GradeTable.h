@@ -11,9 +11,10 @@ class GridSurface;
 class GradeTable
 {
 public:
-    void initialize(GridSurface *surface, int width, int height);
+    // width, height: the default cell size in layout pixels.
+    explicit GradeTable(int width = 40, int height = 21);
     // The page's picture area takes the table as it stands.
-    void attach(GridSurface *area) { m_grid.attachSurface(area); }
+    ViewAttachment attach(GridSurface *area) { return m_grid.attachSurface(area); }
     void setValue(const GradeCounts &value, int roundNumber);
     void clear(int roundNumber);
 

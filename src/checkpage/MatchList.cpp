@@ -33,27 +33,20 @@ int scaledDown(double layoutPixels)
 
 } // namespace
 
-MatchList::MatchList(QObject *parent)
+MatchList::MatchList(bool showLeague, QObject *parent)
     : QObject(parent)
 {
-    connect(&m_voteGrid, &CellGrid::MouseClick, this, &MatchList::VoteClick);
-    connect(&m_bars, &VoteBars::Click, this, &MatchList::VoteClick);
-}
-
-void MatchList::initialize(GridSurface *surface, GridSurface *voteArea, BarSurface *voteBars, bool byColumn)
-{
+    connect(&m_voteGrid, &CellGrid::mouseClicked, this, &MatchList::voteClicked);
+    connect(&m_bars, &VoteBars::clicked, this, &MatchList::voteClicked);
     m_err.guard(QStringLiteral("Initialize"), 0, [&] {
-        initializeMatchGrid(surface, byColumn);
-        initializeVoteGrid(voteArea);
-        m_bars.initialize(voteBars);
-        m_initialized = true;
+        layOutMatchGrid(showLeague);
+        layOutVoteGrid();
         return 0;
     });
 }
 
-void MatchList::initializeMatchGrid(GridSurface *area, bool showLeague)
+void MatchList::layOutMatchGrid(bool showLeague)
 {
-    m_grid.initialize(area);
     m_grid.setGridColRow(6, Matches + 1, 50, 21);
     GridStyle::headerRow(m_grid);
     m_grid.setColWidth(LeagueColumn, showLeague ? GridStyle::pixelsX(20) : 0);
@@ -68,10 +61,9 @@ void MatchList::initializeMatchGrid(GridSurface *area, bool showLeague)
     m_grid.refresh();
 }
 
-void MatchList::initializeVoteGrid(GridSurface *area)
+void MatchList::layOutVoteGrid()
 {
     const QRect place = voteAreaRect();
-    m_voteGrid.initialize(area);
     m_voteGrid.surface()->moveSurface(place.left(), place.top());
     m_voteGrid.setGridColRow(3, 2 * Matches, Convert::roundToLong(200.0 / 3.0), 14);
     // Per match a row of rates and under it the place of the bar: together
@@ -89,11 +81,12 @@ void MatchList::initializeVoteGrid(GridSurface *area)
     m_voteGrid.surface()->resizeSurface(place.width(), place.height());
 }
 
-void MatchList::attach(GridSurface *surface, GridSurface *voteArea, BarSurface *voteBars)
+ViewAttachment MatchList::attach(GridSurface *surface, GridSurface *voteArea, BarSurface *voteBars)
 {
-    m_grid.attachSurface(surface);
-    m_voteGrid.attachSurface(voteArea);
-    m_bars.attachSurface(voteBars);
+    ViewAttachment views = m_grid.attachSurface(surface);
+    views.join(m_voteGrid.attachSurface(voteArea));
+    views.join(m_bars.attachSurface(voteBars));
+    return views;
 }
 
 QRect MatchList::voteAreaRect() const
@@ -127,10 +120,6 @@ void MatchList::colorVoteRows()
 
 void MatchList::showSchedule(const ScheduleData &schedule)
 {
-    if (!m_initialized) {
-        m_err.reportInitializeError(QStringLiteral("Schedure"));
-        return;
-    }
     m_err.guard(QStringLiteral("Schedure"), 0, [&] {
         for (int match = 1; match <= Matches; ++match) {
             const ScheduleGame &game = schedule.game[std::size_t(match)];
@@ -149,10 +138,6 @@ void MatchList::showSchedule(const ScheduleData &schedule)
 
 void MatchList::vote(const VoteData &vote)
 {
-    if (!m_initialized) {
-        m_err.reportInitializeError(QStringLiteral("Vote"));
-        return;
-    }
     m_err.guard(QStringLiteral("Vote"), 0, [&] {
         for (int match = 1; match <= Matches; ++match) {
             const auto &votes = vote.game[std::size_t(match)].votes;

@@ -15,21 +15,20 @@ class GridSurface;
 // The match list of the check page: date, league, number, home and away team
 // of the 14 matches, and over the last column the vote area, which shows the
 // toto vote rates of "1", "0" and "2" as numbers and as a three-segment bar
-// per match. A click on the vote area raises VoteClick.
+// per match. A click on the vote area raises voteClicked.
 class MatchList : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit MatchList(QObject *parent = nullptr);
+    // showLeague: the league column is shown.
+    explicit MatchList(bool showLeague = false, QObject *parent = nullptr);
 
-    // surface holds the match grid. voteArea is laid over the vote
-    // column: it is moved and sized here, in pixels of surface, and
-    // holds the vote grid; voteBars paints the bars over it. byColumn shows
-    // the league column.
-    void initialize(GridSurface *surface, GridSurface *voteArea, BarSurface *voteBars, bool byColumn);
-    // The page's picture areas take the list as it stands.
-    void attach(GridSurface *surface, GridSurface *voteArea, BarSurface *voteBars);
+    // The page's picture areas take the list as it stands, until the
+    // attachment ends: surface holds the match grid; voteArea is laid over
+    // the vote column (moved and sized here, in pixels of surface) and holds
+    // the vote grid; voteBars paints the bars over it.
+    ViewAttachment attach(GridSurface *surface, GridSurface *voteArea, BarSurface *voteBars);
     // Date, league, number and teams of the 14 matches.
     void showSchedule(const ScheduleData &schedule);
     // Rates, bars and the heading of the vote column.
@@ -46,11 +45,11 @@ public:
     const VoteBars &bars() const { return m_bars; }
 
 Q_SIGNALS:
-    void VoteClick();
+    void voteClicked();
 
 private:
-    void initializeMatchGrid(GridSurface *area, bool showLeague);
-    void initializeVoteGrid(GridSurface *area);
+    void layOutMatchGrid(bool showLeague);
+    void layOutVoteGrid();
     void colorMatchRows();
     void colorVoteRows();
 
@@ -59,5 +58,4 @@ private:
     CellGrid m_voteGrid;
     VoteBars m_bars;
     TeamNames m_totoData;
-    bool m_initialized = false;
 };

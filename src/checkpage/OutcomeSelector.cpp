@@ -21,21 +21,16 @@ QString markText(qint32 value)
 
 } // namespace
 
-OutcomeSelector::OutcomeSelector(QObject *parent)
-    : QObject(parent)
-{
-    connect(&m_grid, &CellGrid::MouseClick, this, &OutcomeSelector::onMouseClick);
-}
-
 QStringList OutcomeSelector::popupItems()
 {
     return {QStringLiteral("中止")};
 }
 
-void OutcomeSelector::initialize(GridSurface *surface, int width, int height)
+OutcomeSelector::OutcomeSelector(int width, int height, QObject *parent)
+    : QObject(parent)
 {
+    connect(&m_grid, &CellGrid::mouseClicked, this, &OutcomeSelector::onMouseClick);
     m_err.guard(QStringLiteral("Initialize"), 0, [&] {
-        m_grid.initialize(surface);
         GridStyle::markColumns(m_grid, width, height);
         GridStyle::bandRows(m_grid, 3);
         GridStyle::fitArea(m_grid);
@@ -44,9 +39,9 @@ void OutcomeSelector::initialize(GridSurface *surface, int width, int height)
     });
 }
 
-void OutcomeSelector::attach(GridSurface *area)
+ViewAttachment OutcomeSelector::attach(GridSurface *area)
 {
-    m_grid.attachSurface(area);
+    return m_grid.attachSurface(area);
 }
 
 void OutcomeSelector::setResult(const ResultData &result)
@@ -69,9 +64,9 @@ MatchFlags OutcomeSelector::getVisible() const
     return visible;
 }
 
-void OutcomeSelector::setPopup(int Index)
+void OutcomeSelector::setPopup(int index)
 {
-    if (Index == 0 && m_clickedMatch >= 0 && m_clickedMatch < Matches)
+    if (index == 0 && m_clickedMatch >= 0 && m_clickedMatch < Matches)
         m_value[std::size_t(m_clickedMatch)].fill(Cancelled);
     redraw(true);
 }
@@ -122,5 +117,5 @@ void OutcomeSelector::redraw(bool click)
     if (m_value == m_reported)
         return;
     m_reported = m_value;
-    Q_EMIT Change(click);
+    Q_EMIT changed(click);
 }

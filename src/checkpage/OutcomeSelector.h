@@ -25,11 +25,10 @@ public:
     static constexpr State Assumed = OutcomeState::Assumed;
     static constexpr State Cancelled = OutcomeState::Cancelled;
 
-    explicit OutcomeSelector(QObject *parent = nullptr);
-
-    void initialize(GridSurface *surface, int width, int height);
+    // width, height: the default cell size in layout pixels.
+    explicit OutcomeSelector(int width = 30, int height = 21, QObject *parent = nullptr);
     // The page's picture area takes the table as it stands.
-    void attach(GridSurface *area);
+    ViewAttachment attach(GridSurface *area);
     // The round's result tells an official outcome (◎) from an assumption (○).
     void setResult(const ResultData &result);
     GameStateTable getValue() const { return m_value; }
@@ -37,7 +36,7 @@ public:
     // True where the game-state value is greater than 0.
     MatchFlags getVisible() const;
     // The pop-up menu's choice for the clicked match: 0 is "中止".
-    void setPopup(int Index);
+    void setPopup(int index);
     void clear();
 
     // The items of the pop-up menu of a match row.
@@ -48,7 +47,7 @@ public:
 Q_SIGNALS:
     // The table differs from the one last reported; Click when the mouse or
     // the pop-up menu changed it.
-    void Change(bool Click);
+    void changed(bool click);
 
 private:
     void onMouseClick(int button, int shift, int col, int row);

@@ -21,10 +21,9 @@ constexpr quint32 HitColor[5] = {
 
 } // namespace
 
-void ResultGrid::initialize(GridSurface *surface, int width, int height)
+ResultGrid::ResultGrid(int width, int height)
 {
     m_err.guard(QStringLiteral("Initialize"), 0, [&] {
-        m_grid.initialize(surface);
         m_grid.setGridColRow(Columns, GradeRow, width, height);
         m_grid.setFontSize(11);
         for (int col = 1; col <= Columns; ++col)
@@ -34,6 +33,17 @@ void ResultGrid::initialize(GridSurface *surface, int width, int height)
         m_grid.refresh();
         return 0;
     });
+}
+
+void ResultGrid::setPictures(const QList<QVariant> &pictures)
+{
+    // By their key colours: hit, cancelled, miss, winning grade code.
+    constexpr quint32 keys[] = {WinColor::Blue, WinColor::Yellow, WinColor::Red, WinColor::Green};
+    if (pictures.isEmpty())
+        return;
+    m_grid.clearColorImages();
+    for (qsizetype i = 0; i < std::min<qsizetype>(pictures.size(), std::size(keys)); ++i)
+        m_grid.setColorImage(pictures[i], keys[i]);
 }
 
 void ResultGrid::setColorImage(const QVariant &image, quint32 color)
@@ -80,4 +90,24 @@ void ResultGrid::clear()
 void ResultGrid::refresh()
 {
     m_grid.refresh();
+}
+
+void ResultGrid::showSingles(const ResultGrader &grader, const HitTable &hits, qint64 first, int roundNumber)
+{
+    for (int column = 0; column < Columns; ++column) {
+        const qint64 single = first + column;
+        if (single < 0 || single >= grader.count()) {
+            setClear(column);
+            continue;
+        }
+        Marks marks{};
+        Hits colors{};
+        for (std::size_t match = 0; match < hits.size(); ++match) {
+            marks[match] = grader.mark(qint32(single), int(match));
+            colors[match] = hits[match][marks[match]];
+        }
+        marks[hits.size()] = grader.gradeCode(qint32(single));
+        setValue(column, marks, colors, roundNumber);
+    }
+    refresh();
 }

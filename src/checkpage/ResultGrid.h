@@ -1,8 +1,10 @@
 #pragma once
 
+#include "evaluation/ResultGrader.h"
 #include "support/ErrorReporter.h"
 #include "cellgrid/CellGrid.h"
 
+#include <QList>
 #include <QVariant>
 
 #include <array>
@@ -20,15 +22,22 @@ public:
     // official result, 2 hits an assumption, 3 cancelled, 4 open.
     using Hits = std::array<quint8, 14>;
 
-    void initialize(GridSurface *surface, int width, int height);
+    // width, height: the default cell size in layout pixels.
+    explicit ResultGrid(int width = 25, int height = 21);
     // The page's picture area takes the table as it stands.
-    void attach(GridSurface *area) { m_grid.attachSurface(area); }
+    ViewAttachment attach(GridSurface *area) { return m_grid.attachSurface(area); }
+    // The pictures for a hit, a cancelled match, a miss and a winning grade
+    // code, in that order; none given keeps those there are.
+    void setPictures(const QList<QVariant> &pictures);
     void setColorImage(const QVariant &image, quint32 color);
     void clearColorImages() { m_grid.clearColorImages(); }
     // Fills column code + 1; no refresh.
     void setValue(int code, const Marks &byteValue, const Hits &colorIndex, int roundNumber);
     // Empties column code + 1; no refresh.
     void setClear(int code);
+    // The columns show the graded singles from first on, coloured by hits;
+    // columns beyond the last single are empty. Refreshed.
+    void showSingles(const ResultGrader &grader, const HitTable &hits, qint64 first, int roundNumber);
     void clear();
     void refresh();
 

@@ -6,6 +6,7 @@
 #include "support/WinColor.h"
 #include "cellgrid/GridStyle.h"
 
+#include <QPointer>
 #include <algorithm>
 #include <cmath>
 
@@ -28,7 +29,7 @@ quint32 shifted(quint32 color, int by)
 }
 
 // A share of the votes to four decimals, half to even.
-double share(qint32 count, qint64 total)
+double voteShare(qint32 count, qint64 total)
 {
     return Money::fromDouble(double(count) / double(total)).toDouble();
 }
@@ -47,31 +48,29 @@ VoteBars::VoteBars(QObject *parent)
 
 VoteBars::~VoteBars()
 {
-    if (m_surface)
-        m_surface->attachBars(nullptr);
+    detachSurface();
 }
 
-void VoteBars::initialize(BarSurface *surface)
+ViewAttachment VoteBars::attachSurface(BarSurface *surface)
+{
+    if (m_surface != surface) {
+        detachSurface();
+        m_surface = surface;
+        if (m_surface)
+            m_surface->attachBars(this);
+        refresh();
+    }
+    return ViewAttachment([bars = QPointer<VoteBars>(this), surface] {
+        if (bars && bars->m_surface == surface)
+            bars->detachSurface();
+    });
+}
+
+void VoteBars::detachSurface()
 {
     if (m_surface)
         m_surface->attachBars(nullptr);
-    m_surface = surface;
-    m_bars = {};
-    if (m_surface)
-        m_surface->attachBars(this);
-    refresh();
-}
-
-void VoteBars::attachSurface(BarSurface *surface)
-{
-    if (m_surface == surface)
-        return;
-    if (m_surface)
-        m_surface->attachBars(nullptr);
-    m_surface = surface;
-    if (m_surface)
-        m_surface->attachBars(this);
-    refresh();
+    m_surface = nullptr;
 }
 
 void VoteBars::setValue(int index, qint32 count1, qint32 count0, qint32 count2)
@@ -114,8 +113,8 @@ QList<BarSegmentDrawing> VoteBars::segments(int width, int height, const std::ar
     const qint64 total = qint64(counts[0]) + counts[1] + counts[2];
     if (total == 0)
         return {{0, width, QList<quint32>(std::max(height, 0), NoVotes)}};
-    const int first = std::clamp(Convert::roundToLong(width * share(counts[0], total)), 0, width);
-    const int second = std::clamp(Convert::roundToLong(width * share(counts[1], total)), 0, width - first);
+    const int first = std::clamp(Convert::roundToLong(width * voteShare(counts[0], total)), 0, width);
+    const int second = std::clamp(Convert::roundToLong(width * voteShare(counts[1], total)), 0, width - first);
     const int widths[3] = {first, second, width - first - second};
     QList<BarSegmentDrawing> segments;
     int left = 0;
@@ -140,5 +139,5 @@ QList<quint32> VoteBars::shading(quint32 base, int height)
 void VoteBars::barClick(int index)
 {
     if (index >= 0 && index < BarCount)
-        Q_EMIT Click(index + 1);
+        Q_EMIT clicked(index + 1);
 }

@@ -2,6 +2,7 @@
 
 #include "lottery/LotteryRules.h"
 #include "checkpage/BarSurface.h"
+#include "support/ViewAttachment.h"
 
 #include <QObject>
 
@@ -24,12 +25,12 @@ public:
     explicit VoteBars(QObject *parent = nullptr);
     ~VoteBars() override;
 
-    // Places the bars on the surface, every count 0 and every bar hidden.
-    void initialize(BarSurface *surface);
-    // The page's bar area takes the bars as they stand.
-    void attachSurface(BarSurface *surface);
-    // The surface is going away; the strip keeps its bars and draws nothing more.
-    void detachSurface() { m_surface = nullptr; }
+    // The page's bar area takes the bars as they stand (at first every count
+    // 0 and every bar hidden), until the attachment ends.
+    ViewAttachment attachSurface(BarSurface *surface);
+    // The surface is going away first; the strip keeps its bars and draws
+    // nothing more.
+    void detachSurface();
     // Counts of the votes for "1", "0" and "2" of bar index (0-based).
     void setValue(int index, qint32 count1, qint32 count0, qint32 count2);
     void setVisible(int index, bool on);
@@ -48,7 +49,7 @@ public:
 
 Q_SIGNALS:
     // The 1-based match of the clicked bar.
-    void Click(int index);
+    void clicked(int index);
 
 private:
     struct BarState

@@ -52,9 +52,9 @@ CheckPage::CheckPage(MainDocument &document, const MainActions &actions, QWidget
     QList<QVariant> pictures;
     for (int picture = 0; picture < 4; ++picture)
         pictures.append(Pictures::resultState(picture, devicePixelRatioF()));
-    m_document.resultEvaluation().attach(m_resultGrid, m_grades, m_multi, m_counts, m_confirmedPrizes, pictures);
+    m_views = m_document.resultEvaluation().attach(m_resultGrid, m_grades, m_multi, m_counts, m_confirmedPrizes, pictures);
     auto *voteArea = new VoteAreaView(m_matches);
-    m_document.matchList().attach(m_matches, voteArea, voteArea);
+    m_views.join(m_document.matchList().attach(m_matches, voteArea, voteArea));
 
     m_resultView = createResultView();
     m_pageControls = createPageControls(actions);
@@ -71,9 +71,9 @@ QWidget *CheckPage::createResultView()
     m_allButton = button(QStringLiteral("全ての結果を表示"), QStringLiteral("cmdAllResult"), view);
     m_resultAllCheck = new QCheckBox(QStringLiteral("常に全ての結果を表示する"), view);
     m_resultAllCheck->setObjectName(QStringLiteral("chkResultAll"));
-    m_resultAllCheck->setChecked(m_document.State().resultAll);
-    connect(m_nextButton, &QPushButton::clicked, &m_document, &MainDocument::RevealNext);
-    connect(m_allButton, &QPushButton::clicked, &m_document, &MainDocument::RevealAll);
+    m_resultAllCheck->setChecked(m_document.state().resultAll);
+    connect(m_nextButton, &QPushButton::clicked, &m_document, &MainDocument::revealNext);
+    connect(m_allButton, &QPushButton::clicked, &m_document, &MainDocument::revealAll);
     connect(m_resultAllCheck, &QCheckBox::toggled, &m_document, &MainDocument::setResultAll);
     auto *layout = new QHBoxLayout(view);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -90,15 +90,16 @@ QWidget *CheckPage::createPageControls(const MainActions &actions)
     CheckPageController &result = m_document.resultEvaluation();
     auto *count = new QLabel(result.singleCountText(), controls);
     count->setObjectName(QStringLiteral("lblResultCount"));
-    auto *page = new QLabel(result.pageText(), controls);
+    const ResultPaging &paging = result.paging();
+    auto *page = new QLabel(paging.pageText(), controls);
     page->setObjectName(QStringLiteral("lblResultPage"));
     QToolButton *previous = PageParts::arrow(Qt::LeftArrow, QStringLiteral("imgResultPrevious"), controls);
     QToolButton *next = PageParts::arrow(Qt::RightArrow, QStringLiteral("imgResultNext"), controls);
-    previous->setEnabled(result.previousEnabled());
-    next->setEnabled(result.nextEnabled());
-    connect(&result, &CheckPageController::SingleCountTextChanged, count, &QLabel::setText);
-    connect(&result, &CheckPageController::pageTextChanged, page, &QLabel::setText);
-    connect(&result, &CheckPageController::pageArrowsChanged, this, [previous, next](bool back, bool forward) {
+    previous->setEnabled(paging.previousEnabled());
+    next->setEnabled(paging.nextEnabled());
+    connect(&result, &CheckPageController::singleCountTextChanged, count, &QLabel::setText);
+    connect(&paging, &ResultPaging::pageTextChanged, page, &QLabel::setText);
+    connect(&paging, &ResultPaging::pageArrowsChanged, this, [previous, next](bool back, bool forward) {
         previous->setEnabled(back);
         next->setEnabled(forward);
     });

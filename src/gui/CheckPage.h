@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/ViewAttachment.h"
+
 #include <QWidget>
 
 class GridView;
@@ -36,6 +38,8 @@ private:
     GridView *m_grades;
     GridView *m_confirmedPrizes;
     GridView *m_matches;
+    // The check page's presenters draw on these views until the page goes.
+    ViewAttachment m_views;
     QWidget *m_resultView = nullptr;
     QWidget *m_pageControls = nullptr;
     QPushButton *m_nextButton = nullptr;

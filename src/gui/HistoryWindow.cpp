@@ -39,9 +39,8 @@ HistoryWindow::HistoryWindow(MainDocument &document, FileDialogs *dialogs, QWidg
     m_scroller->setWidget(m_table);
     m_scroller->setBackgroundRole(QPalette::Base);
     m_scroller->setFocusPolicy(Qt::StrongFocus);
-    m_commands.table().initialize(m_table);
-    m_table->attachGrid(&m_commands.table().grid());
-    m_commands.chart().initialize(m_chart);
+    m_views = m_commands.table().attach(m_table);
+    m_views.join(m_commands.chart().attach(m_chart));
     m_chart->attachChart(&m_commands.chart());
     m_chart->setMinimumHeight(PageParts::scaledY(200));
 
@@ -61,24 +60,20 @@ HistoryWindow::HistoryWindow(MainDocument &document, FileDialogs *dialogs, QWidg
     m_actRefresh->setShortcut(QKeySequence(Qt::Key_F5));
     addAction(m_actRefresh);
     connect(m_actRefresh, &QAction::triggered, &m_commands, &HistoryCommands::refresh);
-    connect(&m_commands, &HistoryCommands::Changed, this, &HistoryWindow::showFolders);
-    connect(&m_commands, &HistoryCommands::Changed, this, &HistoryWindow::showHeadings);
+    connect(&m_commands, &HistoryCommands::changed, this, &HistoryWindow::showFolders);
+    connect(&m_commands, &HistoryCommands::changed, this, &HistoryWindow::showHeadings);
     connect(m_scroller->horizontalScrollBar(), &QScrollBar::valueChanged, this, &HistoryWindow::showHeadings);
     m_headings->setObjectName(QStringLiteral("picHeadings"));
     m_scroller->viewport()->installEventFilter(this);
     connect(&m_commands, &HistoryCommands::busyChanged, this, &HistoryWindow::onBusy);
     connect(m_table, &GridView::cellDoubleClicked, this, [this](int, int row) {
         if (const QString path = m_commands.fileAtGridRow(row); !path.isEmpty() && !m_commands.busy())
-            Q_EMIT OpenFileRequested(path);
+            Q_EMIT openFileRequested(path);
     });
     resize(PageParts::scaledX(1000), PageParts::scaledY(700));
 }
 
-HistoryWindow::~HistoryWindow()
-{
-    m_commands.table().grid().detachSurface();
-    m_commands.chart().detachSurface();
-}
+HistoryWindow::~HistoryWindow() = default;
 
 QWidget *HistoryWindow::createButtons()
 {
@@ -140,7 +135,7 @@ HistoryWindow *HistoryWindow::showForm(QWidget *owner, MainDocument &document,
     auto *window = owner->findChild<HistoryWindow *>(QString(), Qt::FindDirectChildrenOnly);
     if (!window) {
         window = new HistoryWindow(document, nullptr, owner);
-        connect(window, &HistoryWindow::OpenFileRequested, owner, openFile);
+        connect(window, &HistoryWindow::openFileRequested, owner, openFile);
     }
     window->show();
     window->raise();

@@ -40,7 +40,7 @@ public:
     HistoryChartView *chartView() const { return m_chart; }
 
 Q_SIGNALS:
-    void OpenFileRequested(const QString &path);
+    void openFileRequested(const QString &path);
 
 private:
     QWidget *createButtons();
@@ -52,6 +52,8 @@ private:
 
     std::unique_ptr<FileDialogs> m_ownDialogs;
     HistoryCommands m_commands;
+    // The table and the chart draw on this window until it goes.
+    ViewAttachment m_views;
     QLabel *m_folderLabel;
     QScrollArea *m_scroller;
     GridView *m_table;

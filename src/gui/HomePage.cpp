@@ -7,6 +7,7 @@
 #include "gui/RoundBox.h"
 #include "gui/TeamNameDialog.h"
 #include "gui/PageParts.h"
+#include "support/AppInfo.h"
 #include "support/Ui.h"
 
 #include <QAction>
@@ -163,13 +164,13 @@ QWidget *HomePage::createDownloadFrame()
     for (int index = 0; index < 3; ++index) {
         m_officialDownloadButton[index] = button(captions[index], QStringLiteral("cmdOfficialDownload_%1").arg(index), box);
         connect(m_officialDownloadButton[index], &QPushButton::clicked, &m_document,
-                [this, index] { m_document.officialDownload(index); });
+                [this, index] { m_document.officialDownloads().start(index); });
         row->addWidget(m_officialDownloadButton[index]);
     }
     box->layout()->addItem(row);
     m_downloadCheck = new QCheckBox(QStringLiteral("ダウンロード時に確認"), box);
     m_downloadCheck->setObjectName(QStringLiteral("chkDownload"));
-    m_downloadCheck->setChecked(m_document.State().downloadMessage);
+    m_downloadCheck->setChecked(m_document.state().downloadMessage);
     connect(m_downloadCheck, &QCheckBox::toggled, &m_document, &MainDocument::setDownloadMessage);
     box->layout()->addWidget(m_downloadCheck);
     return box;
@@ -187,7 +188,7 @@ QWidget *HomePage::createTeamNameFrame(const QString &title, const QString &butt
 QWidget *HomePage::createVersionFrame()
 {
     QGroupBox *box = frame(QStringLiteral("ソフトウェア情報"), this);
-    box->layout()->addWidget(label(MainDocument::versionText(), box, QStringLiteral("lblVersion")));
+    box->layout()->addWidget(label(QStringLiteral("Version ") + AppInfo::getVersionString(), box, QStringLiteral("lblVersion")));
     return box;
 }
 
@@ -214,7 +215,7 @@ void HomePage::showSalesStatus()
 
 void HomePage::refreshDownloadButtons()
 {
-    const std::array<bool, 3> enabled = m_document.officialDownloadEnabled();
+    const std::array<bool, 3> enabled = m_document.officialDownloads().enabled();
     for (int index = 0; index < 3; ++index)
         m_officialDownloadButton[index]->setEnabled(enabled[index]);
 }

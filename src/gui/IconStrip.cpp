@@ -22,7 +22,7 @@ IconStrip::IconStrip(QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, int(DisplayScale::scaleY(6)), 0, 0);
     layout->setSpacing(int(DisplayScale::scaleY(4)));
-    const QSize iconSize(int(DisplayScale::scaleX(PageIcons::Size)), int(DisplayScale::scaleY(PageIcons::Size)));
+    const QSize iconSize(int(DisplayScale::scaleX(PageIcons::DrawnSize)), int(DisplayScale::scaleY(PageIcons::DrawnSize)));
     for (int page = 0; page < 3; ++page) {
         auto *button = new QToolButton(this);
         button->setObjectName(QLatin1String(names[page]));

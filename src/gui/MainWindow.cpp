@@ -179,7 +179,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
 void MainWindow::askToKeepChanges()
 {
     m_document.jobs().stopAndWait();
-    m_commands->commands().whenChangesSafe([this] {
+    m_commands->commands().files().whenChangesSafe([this] {
         m_changesSafe = true;
         QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
     });

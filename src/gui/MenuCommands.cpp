@@ -35,10 +35,10 @@ MenuCommands::MenuCommands(MainDocument &document, MainMenus &menus, FileDialogs
 
 void MenuCommands::bindFile()
 {
-    connect(m_actions.fileNew, &QAction::triggered, this, [this] { m_commands.newFile(); });
-    connect(m_actions.fileOpen, &QAction::triggered, this, [this] { m_commands.open(); });
-    connect(m_actions.fileSave, &QAction::triggered, this, [this] { m_commands.save(); });
-    connect(m_actions.fileSaveAs, &QAction::triggered, this, [this] { m_commands.saveAs(); });
+    connect(m_actions.fileNew, &QAction::triggered, this, [this] { m_commands.files().newFile(); });
+    connect(m_actions.fileOpen, &QAction::triggered, this, [this] { m_commands.files().open(); });
+    connect(m_actions.fileSave, &QAction::triggered, this, [this] { m_commands.files().save(); });
+    connect(m_actions.fileSaveAs, &QAction::triggered, this, [this] { m_commands.files().saveAs(); });
     connect(m_actions.fileEnd, &QAction::triggered, m_window, &QWidget::close);
 }
 
@@ -86,13 +86,13 @@ void MenuCommands::bindTools()
     connect(m_actions.copyOnePerColumn, &QAction::triggered, this, [this] { m_commands.copyToClipboard(4); });
     connect(m_actions.importOnePerLine, &QAction::triggered, this, [this] { m_commands.importFromClipboard(); });
     connect(m_actions.updateTeamNames, &QAction::triggered, this,
-            [this] { m_commands.updateTeamNames(m_document.State().downloadMessage); });
+            [this] { m_commands.updateTeamNames(m_document.state().downloadMessage); });
     connect(m_actions.history, &QAction::triggered, this, [this] {
         HistoryWindow::showForm(m_window, m_document, [this](const QString &path) {
             if (m_document.busy())
                 return;
-            m_commands.whenChangesSafe(
-                [this, path] { m_commands.openPath(path, [this] { m_document.showFullResult(); }); });
+            m_commands.files().whenChangesSafe(
+                [this, path] { m_commands.files().openPath(path, [this] { m_document.showFullResult(); }); });
         });
     });
     connect(m_actions.manual, &QAction::triggered, this, [] { MainCommands::openManual(); });

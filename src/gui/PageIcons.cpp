@@ -21,7 +21,7 @@ QPainter &designSpace(QPainter &painter, const QImage &image)
 {
     painter.setRenderHint(QPainter::Antialiasing);
     const QSizeF size = image.deviceIndependentSize();
-    painter.scale(size.width() / Size, size.height() / Size);
+    painter.scale(size.width() / DrawnSize, size.height() / DrawnSize);
     return painter;
 }
 
@@ -78,7 +78,7 @@ void drawCheck(QPainter &painter, const QColor &color)
 
 QImage page(int index, bool highlighted, qreal pixelRatio)
 {
-    const QSize logical(int(std::lround(Size * DisplayScale::factorX())), int(std::lround(Size * DisplayScale::factorY())));
+    const QSize logical(int(std::lround(DrawnSize * DisplayScale::factorX())), int(std::lround(DrawnSize * DisplayScale::factorY())));
     QImage image(logical * pixelRatio, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(pixelRatio);
     image.fill(Qt::transparent);

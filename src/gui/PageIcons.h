@@ -8,7 +8,7 @@
 namespace PageIcons {
 
 // Layout size (96 dpi) of a page picture.
-inline constexpr int Size = 40;
+inline constexpr int DrawnSize = 40;
 
 // The picture of page 0 (home), 1 (singles) or 2 (check); highlighted for
 // the current page.

@@ -42,9 +42,9 @@ SinglesPage::SinglesPage(MainDocument &document, const MainActions &actions, QWi
     m_estimates->setObjectName(QStringLiteral("picSingleList"));
 
     SinglesPageController &singles = m_document.singlesView();
-    m_document.singleGame().attach(m_games);
+    m_views = m_document.singleGame().attach(m_games);
     m_sheet->giveMarkPictures(singles.sheet());
-    singles.attach(m_sheet, m_counts, m_estimates);
+    m_views.join(singles.attach(m_sheet, m_counts, m_estimates));
 
     m_controls = createControls(actions);
     m_comment = new QLabel(QStringLiteral("　推定金額とは、もしtotoであった場合の推定金額を計算しています。（投票率が存在しない試合は各1/3で計算)"),
@@ -68,7 +68,7 @@ QWidget *SinglesPage::createControls(const MainActions &actions)
     m_nextArrow = arrow(Qt::RightArrow, QStringLiteral("imgMoveNext"), controls);
     m_previousArrow->setEnabled(singles.previousUsable());
     m_nextArrow->setEnabled(singles.nextUsable());
-    connect(&singles, &SinglesPageController::CountTextChanged, m_singleCountLabel, &QLabel::setText);
+    connect(&singles, &SinglesPageController::countTextChanged, m_singleCountLabel, &QLabel::setText);
     connect(&singles, &SinglesPageController::pageTextChanged, m_singlePageLabel, &QLabel::setText);
     connect(&singles, &SinglesPageController::arrowsChanged, this, [this](bool previous, bool next) {
         m_previousArrow->setEnabled(previous);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/ViewAttachment.h"
+
 #include <QWidget>
 
 class GridView;
@@ -37,6 +39,8 @@ private:
     SingleSheetView *m_sheet;
     GridView *m_counts;
     GridView *m_estimates;
+    // The singles page's presenters draw on these views until the page goes.
+    ViewAttachment m_views;
     QWidget *m_controls = nullptr;
     QLabel *m_comment = nullptr;
     QLabel *m_singleCountLabel = nullptr;

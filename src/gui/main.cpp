@@ -92,7 +92,7 @@ int main(int argc, char *argv[])
                 QTimer::singleShot(0, window.get(), &QWidget::close);
             };
 #endif
-        window->commands().commands().openPath(request.file, std::move(opened));
+        window->commands().commands().files().openPath(request.file, std::move(opened));
     }
     return app.exec();
 }

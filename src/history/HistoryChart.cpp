@@ -47,10 +47,14 @@ struct Scale
 
 } // namespace
 
-void HistoryChart::initialize(ChartSurface *surface)
+ViewAttachment HistoryChart::attach(ChartSurface *surface)
 {
     m_surface = surface;
     refresh();
+    return ViewAttachment([this, surface] {
+        if (m_surface == surface)
+            m_surface = nullptr;
+    });
 }
 
 void HistoryChart::setRows(const QList<HistoryRow> &rows)

@@ -2,6 +2,7 @@
 
 #include "history/ChartSurface.h"
 #include "history/HistoryRow.h"
+#include "support/ViewAttachment.h"
 
 #include <QList>
 
@@ -20,9 +21,9 @@ public:
         qint64 running = 0;
     };
 
-    void initialize(ChartSurface *surface);
-    // The surface is going away.
-    void detachSurface() { m_surface = nullptr; }
+    // The window's chart area, drawn on until the attachment ends (before
+    // the chart does).
+    ViewAttachment attach(ChartSurface *surface);
     void setRows(const QList<HistoryRow> &rows);
     // Draws again at the surface's present size.
     void refresh();

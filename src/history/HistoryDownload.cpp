@@ -23,7 +23,7 @@ HistoryDownload::HistoryDownload()
 
 HistoryDownload::~HistoryDownload() = default;
 
-void HistoryDownload::Run(const QList<qint32> &rounds, Completion done)
+void HistoryDownload::run(const QList<qint32> &rounds, Completion done)
 {
     m_done = std::move(done);
     m_summary = Summary();
@@ -67,12 +67,12 @@ QString HistoryDownload::summaryText(const Summary &summary)
     QString text = summary.unreachable ? summary.lastFailure.underText(
                                              QStringLiteral("インターネットよりダウンロードに失敗しました。\r\n"
                                                             "サーバーに接続できないため、残りの開催回は取得していません。"))
-                   : summary.Stopped   ? QStringLiteral("くじ結果の一括ダウンロードを中止しました。")
+                   : summary.stopped   ? QStringLiteral("くじ結果の一括ダウンロードを中止しました。")
                                        : QStringLiteral("くじ結果の一括ダウンロードが終わりました。");
     text += QStringLiteral("\r\n\r\nダウンロードした開催回：%1\r\n発表されていない開催回：%2\r\n失敗した開催回：%3")
                 .arg(summary.downloaded)
-                .arg(summary.Unpublished)
-                .arg(summary.Failed);
+                .arg(summary.unpublished)
+                .arg(summary.failed);
     return text;
 }
 
@@ -80,7 +80,7 @@ QString HistoryDownload::summaryText(const Summary &summary)
 void HistoryDownload::downloadNext()
 {
     if (m_progress->stopRequested()) {
-        m_summary.Stopped = true;
+        m_summary.stopped = true;
         end();
         return;
     }
@@ -94,13 +94,13 @@ void HistoryDownload::downloadNext()
 void HistoryDownload::countRound(qint32 round, bool valid)
 {
     const bool kept = valid && HistoryResults::hasReadableFile(round);
-    const bool unpublished = m_workflow->Unpublished();
+    const bool unpublished = m_workflow->unpublished();
     if (kept)
         ++m_summary.downloaded;
     else if (unpublished)
-        ++m_summary.Unpublished;
+        ++m_summary.unpublished;
     else {
-        ++m_summary.Failed;
+        ++m_summary.failed;
         m_summary.lastFailure = m_workflow->failure();
     }
     m_failuresInARow = kept || unpublished ? 0 : m_failuresInARow + 1;

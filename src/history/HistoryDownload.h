@@ -26,9 +26,9 @@ public:
     struct Summary
     {
         int downloaded = 0;
-        int Unpublished = 0;
-        int Failed = 0;
-        bool Stopped = false;      // the user pressed 中止
+        int unpublished = 0;
+        int failed = 0;
+        bool stopped = false;      // the user pressed 中止
         bool unreachable = false;  // offline, or the server stopped answering
         // Why the last failed round failed; the box names it when the
         // server stopped answering.
@@ -51,7 +51,7 @@ public:
     // some round's result was downloaded (summary() tells all). Without
     // rounds, a box says there is nothing to download, and done comes before
     // the call returns.
-    void Run(const QList<qint32> &rounds, Completion done);
+    void run(const QList<qint32> &rounds, Completion done);
     const Summary &summary() const { return m_summary; }
     static QString summaryText(const Summary &summary);
 

@@ -25,9 +25,8 @@ qint16 alignmentOf(int col, int cols)
 
 } // namespace
 
-void HistoryTable::initialize(GridSurface *surface)
+HistoryTable::HistoryTable()
 {
-    m_grid.initialize(surface);
     setRows({});
 }
 

@@ -14,7 +14,9 @@ class GridSurface;
 class HistoryTable
 {
 public:
-    void initialize(GridSurface *surface);
+    HistoryTable();
+    // The window's picture area takes the table as it stands.
+    ViewAttachment attach(GridSurface *area) { return m_grid.attachSurface(area); }
     void setRows(const QList<HistoryRow> &rows);
 
     // The row shown on grid row row (from 2), or -1 on the headings and the total line.

@@ -67,10 +67,9 @@ QString EstimateTable::getMoneyText(Money amount)
     return QStringLiteral("****億");
 }
 
-void EstimateTable::initialize(GridSurface *surface, int width, int height)
+EstimateTable::EstimateTable(int width, int height)
 {
     m_err.guard(QStringLiteral("Initialize"), 0, [&] {
-        m_grid.initialize(surface);
         m_grid.setGridColRow(Slots + 1, RankRow, width, height);
         m_grid.setColWidth(1, GridStyle::pixelsX(112));
         m_grid.setFontSize(10);

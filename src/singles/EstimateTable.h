@@ -20,9 +20,10 @@ class EstimateTable
 public:
     static constexpr int Slots = 10;
 
-    void initialize(GridSurface *surface, int width, int height);
+    // width, height: the default cell size in layout pixels.
+    explicit EstimateTable(int width = 52, int height = 28);
     // The page's picture area takes the table as it stands.
-    void attach(GridSurface *area) { m_grid.attachSurface(area); }
+    ViewAttachment attach(GridSurface *area) { return m_grid.attachSurface(area); }
     // Fills the column of a page slot (0 … 9) with a single, or empties it for -1.
     void setData(int slot, qint32 value);
     void setVoteData(const VoteData &vote);

@@ -14,25 +14,20 @@ constexpr int MarkOfColumn[3] = {1, 0, 2};
 
 } // namespace
 
-MarkCountTable::MarkCountTable(QObject *parent)
+MarkCountTable::MarkCountTable(int width, int height, QObject *parent)
     : QObject(parent)
 {
-    connect(&m_grid, &CellGrid::MouseClick, this, &MarkCountTable::onMouseClick);
-}
-
-void MarkCountTable::initialize(GridSurface *surface, int width, int height)
-{
+    connect(&m_grid, &CellGrid::mouseClicked, this, &MarkCountTable::onMouseClick);
     m_err.guard(QStringLiteral("Initialize"), 0, [&] {
-        m_grid.initialize(surface);
         GridStyle::markColumns(m_grid, width, height);
         GridStyle::fitArea(m_grid);
         return 0;
     });
 }
 
-void MarkCountTable::attach(GridSurface *area)
+ViewAttachment MarkCountTable::attach(GridSurface *area)
 {
-    m_grid.attachSurface(area);
+    return m_grid.attachSurface(area);
 }
 
 void MarkCountTable::move(int left, int top)
@@ -42,13 +37,12 @@ void MarkCountTable::move(int left, int top)
 
 bool MarkCountTable::visible() const
 {
-    return m_grid.isInitialized() && m_grid.surface()->isSurfaceVisible();
+    return m_grid.hasArea() && m_grid.surface()->isSurfaceVisible();
 }
 
 void MarkCountTable::setVisible(bool on)
 {
-    if (m_grid.isInitialized())
-        m_grid.surface()->setSurfaceVisible(on);
+    m_grid.surface()->setSurfaceVisible(on);
 }
 
 void MarkCountTable::setPercent(bool on)
@@ -120,5 +114,5 @@ void MarkCountTable::onMouseClick(int button, int shift, int col, int row)
     if (row < 2)
         return;
     setPercent(!m_percent);
-    Q_EMIT Click(button, shift, col, row);
+    Q_EMIT clicked(button, shift, col, row);
 }

@@ -16,11 +16,10 @@ class MarkCountTable : public QObject
     Q_OBJECT
 
 public:
-    explicit MarkCountTable(QObject *parent = nullptr);
-
-    void initialize(GridSurface *surface, int width, int height);
+    // width, height: the default cell size in layout pixels.
+    MarkCountTable(int width, int height, QObject *parent = nullptr);
     // The page's picture area takes the table as it stands.
-    void attach(GridSurface *area);
+    ViewAttachment attach(GridSurface *area);
 
     void move(int left, int top);
     // The table's visibility is its picture area's.
@@ -40,7 +39,7 @@ public:
     const CellGrid &grid() const { return m_grid; }
 
 Q_SIGNALS:
-    void Click(int Button, int Shift, int column, int row);
+    void clicked(int button, int shift, int column, int row);
 
 private:
     void onMouseClick(int button, int shift, int col, int row);

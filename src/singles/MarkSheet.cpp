@@ -3,6 +3,7 @@
 #include "support/DisplayScale.h"
 #include "support/WinColor.h"
 
+#include <QPointer>
 #include <cmath>
 
 namespace {
@@ -33,13 +34,14 @@ MarkSheet::MarkSheet(QObject *parent)
 {
     for (auto &column : m_shown)
         column.fill(NoMark);
+    for (int slot = 0; slot < Slots; ++slot)
+        m_numbers[std::size_t(slot)] = {slot + 1, false};
     layOut();
 }
 
 MarkSheet::~MarkSheet()
 {
-    if (m_surface)
-        m_surface->attachSheet(nullptr);
+    detachSurface();
 }
 
 int MarkSheet::scaledY(double length)
@@ -105,31 +107,27 @@ SheetBackground MarkSheet::background() const
     return background;
 }
 
-void MarkSheet::initialize(SingleSheetSurface *surface)
+ViewAttachment MarkSheet::attachSurface(SingleSheetSurface *surface)
 {
-    m_pressedNumber = -1;
-    layOut();
-    for (auto &column : m_shown)
-        column.fill(NoMark);
-    for (int slot = 0; slot < Slots; ++slot)
-        m_numbers[std::size_t(slot)] = {slot + 1, false};
-    if (m_surface != surface)
-        attachSurface(surface);
-    else if (m_surface)
-        drawAll();
+    if (m_surface != surface) {
+        detachSurface();
+        m_surface = surface;
+        if (m_surface) {
+            m_surface->attachSheet(this);
+            drawAll();
+        }
+    }
+    return ViewAttachment([sheet = QPointer<MarkSheet>(this), surface] {
+        if (sheet && sheet->m_surface == surface)
+            sheet->detachSurface();
+    });
 }
 
-void MarkSheet::attachSurface(SingleSheetSurface *surface)
+void MarkSheet::detachSurface()
 {
-    if (m_surface == surface)
-        return;
     if (m_surface)
         m_surface->attachSheet(nullptr);
-    m_surface = surface;
-    if (!m_surface)
-        return;
-    m_surface->attachSheet(this);
-    drawAll();
+    m_surface = nullptr;
 }
 
 void MarkSheet::drawAll()
@@ -238,5 +236,5 @@ void MarkSheet::releaseAt(int button, QPointF point)
     const int pressed = m_pressedNumber;
     m_pressedNumber = -1;
     if (pressed >= 0 && button == 1 && numberAt(point) == pressed)
-        Q_EMIT NoClick(pressed);
+        Q_EMIT numberClicked(pressed);
 }

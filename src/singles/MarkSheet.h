@@ -2,6 +2,7 @@
 
 #include "lottery/SingleCode.h"
 #include "singles/SingleSheetSurface.h"
+#include "support/ViewAttachment.h"
 
 #include <QObject>
 #include <QPointF>
@@ -14,7 +15,7 @@
 // with its number at the top and for every match the three mark boxes "1",
 // "0", "2", the single's mark shown marked. It lays the sheet out at the
 // display scale, tells its surface what to draw and turns presses on the
-// surface into NoClick and mouseDown. Only the boxes whose state changes are
+// surface into numberClicked and mouseDown. Only the boxes whose state changes are
 // drawn again.
 class MarkSheet : public QObject
 {
@@ -35,13 +36,12 @@ public:
     explicit MarkSheet(QObject *parent = nullptr);
     ~MarkSheet() override;
 
-    // Lays the sheet out at the display scale, shows ten numbers and every
-    // box unmarked, and paints the background.
-    void initialize(SingleSheetSurface *surface);
-    // The page's sheet area takes the sheet as it stands.
-    void attachSurface(SingleSheetSurface *surface);
-    // The surface is going away; the sheet draws nothing more.
-    void detachSurface() { m_surface = nullptr; }
+    // The page's sheet area takes the sheet as it stands (at first laid out
+    // at the display scale, ten numbers, every box unmarked), until the
+    // attachment ends.
+    ViewAttachment attachSurface(SingleSheetSurface *surface);
+    // The surface is going away first; the sheet draws nothing more.
+    void detachSurface();
     // The picture of a mark code's box: mark 0 unmarked, 1 marked.
     void setImage(int code, int mark, const QVariant &picture);
     // A number label: the number, or nothing for -1; white on black when selected.
@@ -79,12 +79,12 @@ public:
 
     // The surface's mouse. A press on a mark box with any button is a
     // mouseDown at once; a left press and release on the same number label
-    // is a NoClick.
+    // is a numberClicked.
     void pressAt(int button, QPointF point);
     void releaseAt(int button, QPointF point);
 
 Q_SIGNALS:
-    void NoClick(int slot);
+    void numberClicked(int slot);
     // Button: 1 left, 2 right, 4 middle.
     void mouseDown(int slot, int mark, int match, int button);
 

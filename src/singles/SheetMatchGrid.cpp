@@ -15,10 +15,9 @@ QString gameDay(const OleDate &date)
 
 } // namespace
 
-void SheetMatchGrid::initialize(GridSurface *surface, int height)
+SheetMatchGrid::SheetMatchGrid(int height)
 {
     m_err.guard(QStringLiteral("Initialize"), 0, [&] {
-        m_grid.initialize(surface);
         m_grid.setGridColRow(4, Matches + 1, 50, height);
         GridStyle::headerRow(m_grid);
         m_grid.setColWidth(NoColumn, GridStyle::pixelsX(20));
@@ -37,10 +36,6 @@ void SheetMatchGrid::initialize(GridSurface *surface, int height)
 
 void SheetMatchGrid::setScheduleData(const ScheduleData &schedule)
 {
-    if (!m_grid.isInitialized()) {
-        m_err.reportInitializeError(QStringLiteral("Schedure"));
-        return;
-    }
     m_err.guard(QStringLiteral("Schedure"), 0, [&] {
         for (int match = 1; match <= Matches; ++match) {
             const ScheduleGame &game = schedule.game[std::size_t(match)];

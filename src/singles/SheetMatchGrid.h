@@ -11,10 +11,10 @@ class GridSurface;
 class SheetMatchGrid
 {
 public:
-    // height: the height of a match row in layout pixels (the sheet's rows are 26).
-    void initialize(GridSurface *surface, int height);
+    // height: the height of a match row in layout pixels, the sheet's rows'.
+    explicit SheetMatchGrid(int height = 26);
     // The page's picture area takes the table as it stands.
-    void attach(GridSurface *area) { m_grid.attachSurface(area); }
+    ViewAttachment attach(GridSurface *area) { return m_grid.attachSurface(area); }
     // Dates ("mm/dd", empty when not set) and teams of the round's matches.
     void setScheduleData(const ScheduleData &schedule);
 

@@ -136,7 +136,7 @@ void SingleListStore::setCode(qint32 index, qint32 code)
     m_codes[index] = code;
     addToFrame(m_frame, code, +1);
     changed();
-    Q_EMIT ChangeValue(index, code);
+    Q_EMIT valueChanged(index, code);
     Q_EMIT changeFrame(m_frame);
 }
 

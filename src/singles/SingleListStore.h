@@ -66,7 +66,7 @@ public:
     bool removeSelected(const std::vector<bool> &selected);
 
 Q_SIGNALS:
-    void ChangeValue(qint32 index, qint32 code);
+    void valueChanged(qint32 index, qint32 code);
     void changeCount(qint32 count);
     void changeFrame(const MarkCounts &frame);
     // The file, whether the list differs from it, or what can be undone changed.

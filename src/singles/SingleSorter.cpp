@@ -26,30 +26,30 @@ void SingleSorter::reportBadCodes() const
         m_err.report(m_badCodes, RuntimeError::fromNumber(RuntimeError::SubscriptOutOfRange));
 }
 
-void SingleSorter::moneySort(std::span<qint32> singles, int SortType, bool Sorted)
+void SingleSorter::moneySort(std::span<qint32> singles, int item, bool ascending)
 {
     std::vector<Money, LargeTableAllocator<Money>> keys(singles.size());
-    if (SortType >= 0 && SortType <= 2)
-        m_money.getMoneyList(SortType + 1, singles, keys);
+    if (item >= 0 && item <= 2)
+        m_money.getMoneyList(item + 1, singles, keys);
     // The singles move with their estimates: nothing is lost, nothing is copied.
-    m_sort.currencySort(keys, singles, Sorted);
+    m_sort.currencySort(keys, singles, ascending);
 }
 
-void SingleSorter::markSort(std::span<qint32> singles, int SortType, bool Sorted)
+void SingleSorter::markSort(std::span<qint32> singles, int item, bool ascending)
 {
     // The menus list the marks as "1", "0", "2".
     constexpr std::array<int, 3> markOfSortType{1, 0, 2};
-    const int mark = SortType >= 0 && SortType <= 2 ? markOfSortType[SortType] : -1;
-    sortByCount(QStringLiteral("MarkSort"), singles, Sorted, [&](const MatchMarks &marks) {
+    const int mark = item >= 0 && item <= 2 ? markOfSortType[item] : -1;
+    sortByCount(QStringLiteral("MarkSort"), singles, ascending, [&](const MatchMarks &marks) {
         return mark < 0 ? 0 : markTally(marks)[mark];
     });
 }
 
-void SingleSorter::popularitySort(std::span<qint32> singles, int SortType, bool Sorted)
+void SingleSorter::popularitySort(std::span<qint32> singles, int item, bool ascending)
 {
-    const bool known = SortType >= 0 && SortType <= 2;
-    sortByCount(QStringLiteral("NinkiSort"), singles, Sorted, [&](const MatchMarks &marks) {
-        return known ? m_ranks.countByRank(marks)[SortType] : 0;
+    const bool known = item >= 0 && item <= 2;
+    sortByCount(QStringLiteral("NinkiSort"), singles, ascending, [&](const MatchMarks &marks) {
+        return known ? m_ranks.countByRank(marks)[item] : 0;
     });
 }
 

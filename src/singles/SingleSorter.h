@@ -13,7 +13,7 @@
 
 // Reorders a whole list of singles by a key computed once per single: one of
 // its prize estimates, the number of its marks of one kind, or the number of
-// its marks on the most, second or third most voted outcome. Sorted = true
+// its marks on the most, second or third most voted outcome. ascending = true
 // sorts ascending. Equal keys end up where the index sorts leave them.
 class SingleSorter
 {
@@ -26,12 +26,12 @@ public:
     void setJobControl(const JobControl *control);
     void reportBadCodes() const;
 
-    // SortType 0, 1, 2: estimate of grade 1, 2, 3 (any other: every key 0).
-    void moneySort(std::span<qint32> singles, int SortType, bool Sorted);
-    // SortType 0, 1, 2: number of marks "1", "0", "2".
-    void markSort(std::span<qint32> singles, int SortType, bool Sorted);
-    // SortType 0, 1, 2: number of marks on the outcome of rank 0, 1, 2.
-    void popularitySort(std::span<qint32> singles, int SortType, bool Sorted);
+    // item 0, 1, 2: estimate of grade 1, 2, 3 (any other: every key 0).
+    void moneySort(std::span<qint32> singles, int item, bool ascending);
+    // item 0, 1, 2: number of marks "1", "0", "2".
+    void markSort(std::span<qint32> singles, int item, bool ascending);
+    // item 0, 1, 2: number of marks on the outcome of rank 0, 1, 2.
+    void popularitySort(std::span<qint32> singles, int item, bool ascending);
 
 private:
     using MatchMarks = PopularityRanks::MatchMarks;

@@ -23,26 +23,21 @@ SinglesPageController::SinglesPageController(SingleListStore &list, QObject *par
     : QObject(parent)
     , m_list(list)
 {
-    connect(&m_sheet, &MarkSheet::NoClick, this, &SinglesPageController::onNumberClick);
+    connect(&m_sheet, &MarkSheet::numberClicked, this, &SinglesPageController::onNumberClick);
     connect(&m_sheet, &MarkSheet::mouseDown, this,
             [this](int slot, int mark, int match, int) { onMarkClick(slot, mark, match); });
     connect(&m_list, &SingleListStore::changeCount, this, &SinglesPageController::onCountChange);
-    connect(&m_list, &SingleListStore::ChangeValue, this, &SinglesPageController::onValueChange);
+    connect(&m_list, &SingleListStore::valueChanged, this, &SinglesPageController::onValueChange);
     connect(&m_list, &SingleListStore::changeFrame, this, &SinglesPageController::showFrame);
 }
 
-void SinglesPageController::initialize(SingleSheetSurface *surface, GridSurface *countSurface, GridSurface *estimateSurface)
+ViewAttachment SinglesPageController::attach(SingleSheetSurface *surface, GridSurface *countSurface,
+                                             GridSurface *estimateSurface)
 {
-    m_sheet.initialize(surface);
-    m_countTable.initialize(countSurface, 60, 26);
-    m_estimates.initialize(estimateSurface, 52, 28);
-}
-
-void SinglesPageController::attach(SingleSheetSurface *surface, GridSurface *countSurface, GridSurface *estimateSurface)
-{
-    m_sheet.attachSurface(surface);
-    m_countTable.attach(countSurface);
-    m_estimates.attach(estimateSurface);
+    ViewAttachment views = m_sheet.attachSurface(surface);
+    views.join(m_countTable.attach(countSurface));
+    views.join(m_estimates.attach(estimateSurface));
+    return views;
 }
 
 void SinglesPageController::show()
@@ -63,7 +58,7 @@ void SinglesPageController::onCountChange(qint32 count)
 {
     BusyPointer busy;
     m_countText = Format::grouped(count);
-    Q_EMIT CountTextChanged(m_countText);
+    Q_EMIT countTextChanged(m_countText);
     m_selected.assign(std::size_t(count), false);
     m_lastPage = (count - 1) / PageSize;
     movePage(m_page);

@@ -27,7 +27,7 @@ class SingleSheetSurface;
 class SinglesPageController : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(QString countText READ countText NOTIFY CountTextChanged)
+    Q_PROPERTY(QString countText READ countText NOTIFY countTextChanged)
     Q_PROPERTY(QString pageText READ pageText NOTIFY pageTextChanged)
 
 public:
@@ -36,11 +36,9 @@ public:
     explicit SinglesPageController(SingleListStore &list, QObject *parent = nullptr);
 
     // The sheet (its six mark pictures given first through sheet().setImage),
-    // the count table (columns 60, rows 26) and the estimate table
-    // (columns 52, rows 28) in their areas; without areas the controller
-    // works all the same and draws when the page attaches them.
-    void initialize(SingleSheetSurface *surface, GridSurface *countSurface, GridSurface *estimateSurface);
-    void attach(SingleSheetSurface *surface, GridSurface *countSurface, GridSurface *estimateSurface);
+    // the count table and the estimate table in the page's areas, until the
+    // attachment ends; without them the controller works all the same.
+    ViewAttachment attach(SingleSheetSurface *surface, GridSurface *countSurface, GridSurface *estimateSurface);
 
     bool singlePercent() const { return m_countTable.percent(); }
     void setSinglePercent(bool on) { m_countTable.setPercent(on); }
@@ -68,7 +66,7 @@ public:
     const QList<qint32> &singles() const { return m_list.codes(); }
     bool isSelected(qint32 index) const { return m_selected.at(std::size_t(index)); }
     const MarkCounts &frame() const { return m_list.frame(); }
-    qint32 Page() const { return m_page; }
+    qint32 page() const { return m_page; }
     qint32 lastPage() const { return m_lastPage; }
 
     MarkSheet &sheet() { return m_sheet; }
@@ -81,7 +79,7 @@ public Q_SLOTS:
     void moveNext();
 
 Q_SIGNALS:
-    void CountTextChanged(const QString &text);
+    void countTextChanged(const QString &text);
     void pageTextChanged(const QString &text);
     // Which arrows can be used: enabled picture and the hand pointer.
     void arrowsChanged(bool previousUsable, bool nextUsable);
@@ -98,7 +96,7 @@ private:
     SingleListStore &m_list;
     SingleCode m_number;
     MarkSheet m_sheet;
-    MarkCountTable m_countTable;
+    MarkCountTable m_countTable{60, 26};
     EstimateTable m_estimates;
     std::vector<bool> m_selected;
     qint32 m_page = 0;

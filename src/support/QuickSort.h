@@ -12,7 +12,7 @@ class JobControl;
 
 // The program's two index sorts. Each sorts a whole key array in place and
 // moves an index array with the keys, so that the caller can reorder its own
-// data through the index afterwards. Sorted = true sorts ascending.
+// data through the index afterwards, ascending or descending.
 //
 // Both sorts are unstable, and where equal keys end up is part of what the
 // program shows (tie orders of sorted singles, popularity ranks of tied vote
@@ -39,13 +39,13 @@ public:
     void setJobControl(const JobControl *control) { m_control = control; }
 
     // Exchange sort of 32-bit keys; the caller fills index, one entry per key.
-    void longIndexSort(std::span<qint32> myArray, std::span<qint32> index, bool Sorted);
+    void longIndexSort(std::span<qint32> keys, std::span<qint32> index, bool ascending);
     // Pivot-first sort of money keys; index is resized and filled with the
     // keys' positions 0 … n − 1 first.
-    void currencyIndexSort(std::span<Money> amounts, std::vector<qint32> &index, bool Sorted);
+    void currencyIndexSort(std::span<Money> amounts, std::vector<qint32> &index, bool ascending);
     // The same steps moving the caller's own values with the keys, in place
     // of their positions: a list of millions sorts with no table beside it.
-    void currencySort(std::span<Money> amounts, std::span<qint32> values, bool Sorted);
+    void currencySort(std::span<Money> amounts, std::span<qint32> values, bool ascending);
 
 private:
     ErrorReporter m_err{QStringLiteral("clsQuickSort")};

@@ -180,7 +180,7 @@ bool TestOfficialBadPages::download(const Kind &kind, bool &unpublished)
     const auto run = [&](auto &workflow, auto get) {
         workflow.initialize();
         const bool complete = get(workflow);
-        unpublished = workflow.Unpublished();
+        unpublished = workflow.unpublished();
         if (!complete)
             workflow.falseDialog(round1478);
         return complete;

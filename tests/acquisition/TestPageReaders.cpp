@@ -73,7 +73,7 @@ void TestPageReaders::schedulePage()
     QFETCH(QString, pageFile);
     SchedulePageReader page;
     QVERIFY(page.readLines(linesOf(pageFile), round, QString()));
-    QVERIFY(!page.Unpublished());
+    QVERIFY(!page.unpublished());
     QCOMPARE(fileOf(*m_app, page.schedule(), &ScheduleFile::setSchedule),
              OfficialSite::expectedFile(QStringLiteral("big_schedule_%1.xml").arg(round)));
     QVERIFY(m_ui.boxes().isEmpty());
@@ -152,17 +152,17 @@ void TestPageReaders::pagesThatDoNotShowTheRound()
     if (kind == QStringLiteral("schedule")) {
         SchedulePageReader page;
         QVERIFY(!page.readLines(lines, 1490, QString()));
-        QVERIFY(page.Unpublished());
+        QVERIFY(page.unpublished());
         QCOMPARE(page.schedule().roundNumber, 0);
     } else if (kind == QStringLiteral("vote")) {
         VotePageReader page;
         VotePageReader::TotoPage toto;
         QCOMPARE(page.readLines(lines, toto), VotePageReader::Outcome::Unpublished);
-        QVERIFY(page.Unpublished());
+        QVERIFY(page.unpublished());
     } else {
         ResultPageReader page;
         QVERIFY(!page.readLines(lines, QString()));
-        QVERIFY(page.Unpublished());
+        QVERIFY(page.unpublished());
     }
     QVERIFY(m_ui.boxes().isEmpty());
 }
@@ -177,7 +177,7 @@ void TestPageReaders::votePageCutShortFails()
     VotePageReader page;
     VotePageReader::TotoPage toto;
     QCOMPARE(page.readLines(lines, toto), VotePageReader::Outcome::Failed);
-    QVERIFY(!page.Unpublished());
+    QVERIFY(!page.unpublished());
 }
 
 void TestPageReaders::totoMatchesArePlacedByTeams()

@@ -182,7 +182,7 @@ void TestRealWorldPages::stampThatDoesNotReadLeavesThePageUnpublished()
     VotePageReader page;
     VotePageReader::TotoPage toto;
     QCOMPARE(page.readLines(lines, toto), VotePageReader::Outcome::Unpublished);
-    QVERIFY(page.Unpublished());
+    QVERIFY(page.unpublished());
     QVERIFY(m_ui->boxes().isEmpty());
 }
 
@@ -193,7 +193,7 @@ void TestRealWorldPages::oversizedVoteCountsShowOneBox()
     VotePageReader::TotoPage toto;
     QCOMPARE(page.readLines(linesOf(QStringLiteral("vote_1486_final_oversized_numbers.html")), toto),
              VotePageReader::Outcome::Failed);
-    QVERIFY(!page.Unpublished());
+    QVERIFY(!page.unpublished());
     QCOMPARE(m_ui->boxes().size(), 1);
     QCOMPARE(m_ui->boxes()[0].icon, Ui::Icon::Error);
     QCOMPARE(m_ui->boxes()[0].title, QStringLiteral("QUDO / clsHtmlVote / GetVote"));

@@ -189,7 +189,7 @@ void TestResultDownload::prizeBlockEndingEarlyIsNotComplete()
     ResultWorkflow result;
     result.initialize();
     QVERIFY(!awaitDone([&](Completion done) { result.getResult(1477, QString(), 3, false, std::move(done)); }));
-    QVERIFY(!result.Unpublished());
+    QVERIFY(!result.unpublished());
     QVERIFY(!m_bed->app.exists(resultFile(1477)));
     result.falseDialog(1477);
     QCOMPARE(boxLines(m_bed->ui), QStringList{failureBox(kind, QStringLiteral("ページを読み取れません"))});
@@ -218,7 +218,7 @@ void TestResultDownload::answerNoCancelsAndShowsNothing()
     m_bed->ui.scriptAnswers({Ui::Answer::No});
 
     QVERIFY(!awaitDone([&](Completion done) { result.getResult(1478, QString(), 3, true, std::move(done)); }));
-    QVERIFY(result.Cancel());
+    QVERIFY(result.cancelled());
     result.falseDialog(1478);
     QCOMPARE(boxLines(m_bed->ui), QStringList{questionBox(kind)});
     QCOMPARE(m_bed->site.requests(), 0);
@@ -230,7 +230,7 @@ void TestResultDownload::unpublishedRound()
     result.initialize();
 
     QVERIFY(!awaitDone([&](Completion done) { result.getResult(1479, QString(), 3, false, std::move(done)); }));
-    QVERIFY(result.Unpublished());
+    QVERIFY(result.unpublished());
     QCOMPARE(m_bed->site.requestsFor(OfficialSite::resultAddress(1479)), 1);
     result.falseDialog(1479);
     QCOMPARE(boxLines(m_bed->ui), QStringList{unpublishedBox(1479, kind)});
@@ -244,7 +244,7 @@ void TestResultDownload::deadServer()
     result.initialize();
 
     QVERIFY(!awaitDone([&](Completion done) { result.getResult(1478, QString(), 3, false, std::move(done)); }));
-    QVERIFY(!result.Unpublished());
+    QVERIFY(!result.unpublished());
     result.falseDialog(1478);
     QCOMPARE(boxLines(m_bed->ui), QStringList{failureBox(kind, QStringLiteral("接続できません"))});
 }

@@ -109,8 +109,8 @@ void TestScheduleDownload::firstDownloadWritesTheRoundFile()
     QCOMPARE(held.roundNumber, round);
     QCOMPARE(held.State, state);
     QCOMPARE(held.game[14].home, lastHome);
-    QVERIFY(!schedule.Cancel());
-    QVERIFY(!schedule.Unpublished());
+    QVERIFY(!schedule.cancelled());
+    QVERIFY(!schedule.unpublished());
     QVERIFY(!schedule.noGame());
 }
 
@@ -225,8 +225,8 @@ void TestScheduleDownload::answerNoCancelsAndShowsNothing()
     m_bed->ui.scriptAnswers({Ui::Answer::No});
 
     QVERIFY(!awaitDone([&](Completion done) { schedule.getSchedule(1478, QString(), 3, true, std::move(done)); }));
-    QVERIFY(schedule.Cancel());
-    QVERIFY(!schedule.Unpublished());
+    QVERIFY(schedule.cancelled());
+    QVERIFY(!schedule.unpublished());
     schedule.falseDialog(1478);
     QCOMPARE(boxLines(m_bed->ui), QStringList{questionBox(kind)});
     QCOMPARE(m_bed->site.requests(), 0);
@@ -251,8 +251,8 @@ void TestScheduleDownload::unpublishedRound()
     schedule.initialize();
 
     QVERIFY(!awaitDone([&](Completion done) { schedule.getSchedule(round, group, 3, false, std::move(done)); }));
-    QVERIFY(schedule.Unpublished());
-    QVERIFY(!schedule.Cancel());
+    QVERIFY(schedule.unpublished());
+    QVERIFY(!schedule.cancelled());
     QCOMPARE(m_bed->site.requestsFor(OfficialSite::scheduleAddress(round)), 1);
     schedule.falseDialog(round);
     QCOMPARE(boxLines(m_bed->ui), QStringList{unpublishedBox(round, kind)});
@@ -282,7 +282,7 @@ void TestScheduleDownload::pageOfTinyTags()
     schedule.initialize();
 
     QVERIFY(!awaitDone([&](Completion done) { schedule.getSchedule(1487, QString(), 3, false, std::move(done)); }));
-    QCOMPARE(schedule.Unpublished(), unpublished);
+    QCOMPARE(schedule.unpublished(), unpublished);
     schedule.falseDialog(1487);
     QCOMPARE(boxLines(m_bed->ui),
              QStringList{unpublished ? unpublishedBox(1487, kind) : failureBox(kind, QStringLiteral("ページが大きすぎます"))});
@@ -295,7 +295,7 @@ void TestScheduleDownload::deadServer()
     schedule.initialize();
 
     QVERIFY(!awaitDone([&](Completion done) { schedule.getSchedule(1478, QString(), 3, false, std::move(done)); }));
-    QVERIFY(!schedule.Unpublished());
+    QVERIFY(!schedule.unpublished());
     schedule.falseDialog(1478);
     QCOMPARE(boxLines(m_bed->ui), QStringList{failureBox(kind, QStringLiteral("接続できません"))});
     QVERIFY(!m_bed->app.exists(roundFile(1478)));
@@ -325,7 +325,7 @@ void TestScheduleDownload::clubThatNoFileKnows()
     schedule.initialize();
 
     QVERIFY(!awaitDone([&](Completion done) { schedule.getSchedule(1481, QString(), 3, false, std::move(done)); }));
-    QVERIFY(!schedule.Unpublished());
+    QVERIFY(!schedule.unpublished());
     QCOMPARE(schedule.schedule().roundNumber, 0);
     QVERIFY(!m_bed->app.exists(roundFile(1481)));
     // The team-name lookup names the club; then the workflow's failure.
@@ -345,7 +345,7 @@ void TestScheduleDownload::secondMatchTableFails()
 
     SchedulePageReader page;
     QVERIFY(!awaitDone([&](Completion done) { page.getSchedule(1478, QString(), std::move(done)); }));
-    QVERIFY(!page.Unpublished());
+    QVERIFY(!page.unpublished());
     QCOMPARE(page.schedule().roundNumber, 0);
     QVERIFY(m_bed->ui.boxes().isEmpty());
 }
@@ -369,7 +369,7 @@ void TestScheduleDownload::groupHeading()
 
     SchedulePageReader page;
     QCOMPARE(awaitDone([&](Completion done) { page.getSchedule(1478, group, std::move(done)); }), found);
-    QCOMPARE(page.Unpublished(), !found);
+    QCOMPARE(page.unpublished(), !found);
     QCOMPARE(page.schedule().group, found ? group : QString());
     QCOMPARE(page.schedule().game[14].away, found ? QStringLiteral("鹿児島") : QString());
 }
@@ -412,8 +412,8 @@ void TestScheduleDownload::roundZeroTouchesNothing()
     ScheduleWorkflow schedule;
     schedule.initialize();
     QVERIFY(!awaitDone([&](Completion done) { schedule.getSchedule(0, QString(), 3, true, std::move(done)); }));
-    QVERIFY(!schedule.Cancel());
-    QVERIFY(!schedule.Unpublished());
+    QVERIFY(!schedule.cancelled());
+    QVERIFY(!schedule.unpublished());
     QVERIFY(m_bed->ui.boxes().isEmpty());
     QCOMPARE(m_bed->site.requests(), 0);
 }
@@ -423,8 +423,8 @@ void TestScheduleDownload::fileOnlyWithoutFile()
     ScheduleWorkflow schedule;
     schedule.initialize();
     QVERIFY(!awaitDone([&](Completion done) { schedule.getSchedule(1478, QString(), RoundWorkflow::FromFile, true, std::move(done)); }));
-    QVERIFY(!schedule.Unpublished());
-    QVERIFY(!schedule.Cancel());
+    QVERIFY(!schedule.unpublished());
+    QVERIFY(!schedule.cancelled());
     QVERIFY(m_bed->ui.boxes().isEmpty());
     QCOMPARE(m_bed->site.requests(), 0);
 }

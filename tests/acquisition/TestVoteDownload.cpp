@@ -172,7 +172,7 @@ void TestVoteDownload::withoutScheduleFileNothingIsDownloaded()
     m_bed->ui.scriptAnswers({Ui::Answer::Yes});
 
     QVERIFY(!awaitDone([&](Completion done) { vote.getVote(1478, QString(), 3, true, heldSchedule(1478), std::move(done)); }));
-    QVERIFY(!vote.Unpublished());
+    QVERIFY(!vote.unpublished());
     QCOMPARE(m_bed->site.requests(), 0);
     vote.falseDialog(1478);
     QCOMPARE(boxLines(m_bed->ui), QStringList({questionBox(kind), failureBox(kind, QString())}));
@@ -187,7 +187,7 @@ void TestVoteDownload::answerNoCancelsAndShowsNothing()
     m_bed->ui.scriptAnswers({Ui::Answer::No});
 
     QVERIFY(!awaitDone([&](Completion done) { vote.getVote(1478, QString(), 3, true, heldSchedule(1478), std::move(done)); }));
-    QVERIFY(vote.Cancel());
+    QVERIFY(vote.cancelled());
     vote.falseDialog(1478);
     QCOMPARE(boxLines(m_bed->ui), QStringList{questionBox(kind)});
     QCOMPARE(m_bed->site.requests(), 0);
@@ -201,7 +201,7 @@ void TestVoteDownload::unpublishedRound()
     vote.initialize();
 
     QVERIFY(!awaitDone([&](Completion done) { vote.getVote(1162, QString(), 3, false, heldSchedule(1162), std::move(done)); }));
-    QVERIFY(vote.Unpublished());
+    QVERIFY(vote.unpublished());
     QCOMPARE(m_bed->site.requestsFor(OfficialSite::voteAddress(1162)), 1);
     vote.falseDialog(1162);
     QCOMPARE(boxLines(m_bed->ui), QStringList{unpublishedBox(1162, kind)});
@@ -216,7 +216,7 @@ void TestVoteDownload::deadServer()
     vote.initialize();
 
     QVERIFY(!awaitDone([&](Completion done) { vote.getVote(1478, QString(), 3, false, heldSchedule(1478), std::move(done)); }));
-    QVERIFY(!vote.Unpublished());
+    QVERIFY(!vote.unpublished());
     vote.falseDialog(1478);
     QCOMPARE(boxLines(m_bed->ui), QStringList{failureBox(kind, QStringLiteral("接続できません"))});
 }

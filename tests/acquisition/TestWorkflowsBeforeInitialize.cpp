@@ -59,21 +59,21 @@ void TestWorkflowsBeforeInitialize::beforeInitialize_data()
     addRows<ScheduleWorkflow>(QStringLiteral("clsSchedule"), QStringLiteral("開催情報"),
                          {{"GetSchedule", [](ScheduleWorkflow &w) { return awaitDone([&](Completion done) { w.getSchedule(1478, QString(), 3, true, std::move(done)); }); }},
                           {"Schedule", [](ScheduleWorkflow &w) { return w.schedule().roundNumber != 0; }},
-                          {"Cancel", [](ScheduleWorkflow &w) { return w.Cancel(); }},
+                          {"Cancel", [](ScheduleWorkflow &w) { return w.cancelled(); }},
                           {"NoGame", [](ScheduleWorkflow &w) { return w.noGame(); }},
-                          {"Unpublished", [](ScheduleWorkflow &w) { return w.Unpublished(); }}},
+                          {"Unpublished", [](ScheduleWorkflow &w) { return w.unpublished(); }}},
                          [](const ScheduleWorkflow &w) { return w.checkScheduleFile(1478, QString()); });
     addRows<VoteWorkflow>(QStringLiteral("clsVote"), QStringLiteral("投票状況"),
                      {{"GetVote", [](VoteWorkflow &w) { return awaitDone([&](Completion done) { w.getVote(1478, QString(), 3, true, heldSchedule(1478), std::move(done)); }); }},
                       {"Vote", [](VoteWorkflow &w) { return w.vote().roundNumber != 0; }},
-                      {"Cancel", [](VoteWorkflow &w) { return w.Cancel(); }},
-                      {"Unpublished", [](VoteWorkflow &w) { return w.Unpublished(); }}},
+                      {"Cancel", [](VoteWorkflow &w) { return w.cancelled(); }},
+                      {"Unpublished", [](VoteWorkflow &w) { return w.unpublished(); }}},
                      [](const VoteWorkflow &w) { return w.checkVoteFile(1478, QString()); });
     addRows<ResultWorkflow>(QStringLiteral("clsResult"), QStringLiteral("くじ結果"),
                        {{"GetResult", [](ResultWorkflow &w) { return awaitDone([&](Completion done) { w.getResult(1478, QString(), 3, true, std::move(done)); }); }},
                         {"Result", [](ResultWorkflow &w) { return w.result().roundNumber != 0; }},
-                        {"Cancel", [](ResultWorkflow &w) { return w.Cancel(); }},
-                        {"Unpublished", [](ResultWorkflow &w) { return w.Unpublished(); }}},
+                        {"Cancel", [](ResultWorkflow &w) { return w.cancelled(); }},
+                        {"Unpublished", [](ResultWorkflow &w) { return w.unpublished(); }}},
                        [](const ResultWorkflow &w) { return w.checkResultFile(1478, QString()); });
 }
 

@@ -125,7 +125,7 @@ void TestAppState::firstStartProposesTheLatestHeldRound()
         app.writeFile(QStringLiteral("SysData/QUDO.ini"), "Kaisaikai = 1200\r\n");
     MainDocument document;
     document.load();
-    QTEST(int(document.State().roundNumber), "round");
+    QTEST(int(document.state().roundNumber), "round");
 }
 
 QTEST_GUILESS_MAIN(TestAppState)

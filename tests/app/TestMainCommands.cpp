@@ -30,10 +30,10 @@ struct Desk
     Desk()
     {
         document.load();
-        document.singleGame().attach(&games);
-        document.singlesView().attach(&sheet, &counts, &estimates);
-        document.resultEvaluation().attach(&result, &grades, &multi, &resultCounts, &confirmed, {});
-        document.matchList().attach(&matches, &votes, &bars);
+        views = document.singleGame().attach(&games);
+        views.join(document.singlesView().attach(&sheet, &counts, &estimates));
+        views.join(document.resultEvaluation().attach(&result, &grades, &multi, &resultCounts, &confirmed, {}));
+        views.join(document.matchList().attach(&matches, &votes, &bars));
     }
 
     TestAppFolder app{TestAppFolder::SysData::Shipped};
@@ -45,6 +45,7 @@ struct Desk
     ScriptedDialogs dialogs;
     FakeClipboard clipboard;
     MainCommands commands{document, dialogs, clipboard};
+    ViewAttachment views;
 };
 
 QString fileText(int lines)
@@ -116,7 +117,7 @@ void TestMainCommands::openAddsTheExtension()
     Desk desk;
     desk.app.writeFile(QStringLiteral("UserData/QUDO/") + opened, fileText(2).toLatin1());
     desk.dialogs.answer = desk.app.filePath(QStringLiteral("UserData/QUDO/") + typed);
-    desk.commands.open();
+    desk.commands.files().open();
     QVERIFY(jobsEnded(desk.document));
     QCOMPARE(desk.dialogs.asked, QStringList{"ファイルを開く|CSVファイル(*.csv)|A-001.csv"});
     QCOMPARE(desk.document.singles().size(), 2);
@@ -131,7 +132,7 @@ void TestMainCommands::openSwitchesToTheFilesRound()
     desk.document.roundSelection().setRoundNumber(100);
     desk.app.writeFile(QStringLiteral("UserData/QUDO/A-512.csv"), fileText(12).toLatin1());
     desk.dialogs.answer = desk.app.filePath(QStringLiteral("UserData/QUDO/A-512.csv"));
-    desk.commands.open();
+    desk.commands.files().open();
     QVERIFY(jobsEnded(desk.document));
     QCOMPARE(desk.document.roundNumber(), 512);
     QCOMPARE(desk.document.roundSelection().roundText(), QStringLiteral("512"));
@@ -171,12 +172,12 @@ void TestMainCommands::failedOpenLeavesNoFileToOverwrite()
     QFETCH(QString, box);
     Desk desk;
     desk.app.writeFile(QStringLiteral("UserData/QUDO/A-512.csv"), fileText(5).toLatin1());
-    desk.commands.openPath(desk.app.filePath(QStringLiteral("UserData/QUDO/A-512.csv")));
+    desk.commands.files().openPath(desk.app.filePath(QStringLiteral("UserData/QUDO/A-512.csv")));
     QVERIFY(jobsEnded(desk.document));
     const QList<qint32> before = desk.document.singles();
     if (QTest::currentDataTag() != QLatin1String("missing"))
         desk.app.writeFile(QStringLiteral("UserData/QUDO/A-513.csv"), bytes);
-    desk.commands.openPath(desk.app.filePath(QStringLiteral("UserData/QUDO/A-513.csv")));
+    desk.commands.files().openPath(desk.app.filePath(QStringLiteral("UserData/QUDO/A-513.csv")));
     QVERIFY(jobsEnded(desk.document));
     QCOMPARE(desk.ui.boxes().size(), box.isEmpty() ? 0 : 1);
     if (!box.isEmpty())
@@ -214,7 +215,7 @@ void TestMainCommands::savingAnEmptyListOverAFileAsks()
     desk.document.setCurrentFile(desk.app.filePath(QStringLiteral("UserData/QUDO/mine.csv")));
     if (answer >= 0)
         desk.ui.scriptAnswers({Ui::Answer(answer)});
-    desk.commands.save();
+    desk.commands.files().save();
     QVERIFY(jobsEnded(desk.document));
     QCOMPARE(desk.ui.boxes().size(), answer >= 0 ? 1 : 0);
     if (answer >= 0) {
@@ -230,7 +231,7 @@ void TestMainCommands::saveWithoutFileAsksForAName()
     Desk desk;
     desk.document.replaceSingles({0, 19, SingleCode::MaxCode});
     desk.dialogs.answer = desk.app.filePath(QStringLiteral("UserData/QUDO/mine"));
-    desk.commands.save();
+    desk.commands.files().save();
     QVERIFY(jobsEnded(desk.document));
     QCOMPARE(desk.dialogs.asked, QStringList{"名前を付けて保存|CSVファイル(*.csv)|A-001.csv"});
     QCOMPARE(desk.app.readFile(QStringLiteral("UserData/QUDO/mine.csv")),
@@ -240,7 +241,7 @@ void TestMainCommands::saveWithoutFileAsksForAName()
 
     // Now there is a file: no more questions.
     desk.document.replaceSingles({19});
-    desk.commands.save();
+    desk.commands.files().save();
     QVERIFY(jobsEnded(desk.document));
     QCOMPARE(desk.dialogs.asked.size(), 1);
     QCOMPARE(desk.app.readFile(QStringLiteral("UserData/QUDO/mine.csv")), QByteArray("1,0,2,0,0,0,0,0,0,0,0,0,0,0\r\n"));
@@ -267,7 +268,7 @@ void TestMainCommands::saveAsAsksBeforeReplacingTheFileWithTheExtension()
     desk.document.replaceSingles({19});
     desk.dialogs.answer = desk.app.filePath(QStringLiteral("UserData/QUDO/") + typed);
     desk.ui.scriptAnswers({answer});
-    desk.commands.saveAs();
+    desk.commands.files().saveAs();
     QVERIFY(jobsEnded(desk.document));
 
     QTEST(int(desk.ui.boxes().size()), "questions");
@@ -450,7 +451,7 @@ void TestMainCommands::unsavedChangesAskFirst()
     desk.app.writeFile(mine, "0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n");
     desk.app.writeFile(other, fileText(2).toLatin1());
     if (hasFile) {
-        desk.commands.openPath(desk.app.filePath(mine));
+        desk.commands.files().openPath(desk.app.filePath(mine));
         QVERIFY(jobsEnded(desk.document));
     }
     QVERIFY(desk.document.singlesStore().append(19));
@@ -467,9 +468,9 @@ void TestMainCommands::unsavedChangesAskFirst()
         desk.dialogs.answers = {desk.app.filePath(mine)};   // the name the save asks for
     desk.dialogs.answer = desk.app.filePath(other);
     if (command == QStringLiteral("新規作成"))
-        desk.commands.newFile();
+        desk.commands.files().newFile();
     else if (command == QStringLiteral("開く"))
-        desk.commands.open();
+        desk.commands.files().open();
     else
         desk.commands.importFromClipboard();
     QVERIFY(jobsEnded(desk.document));
@@ -501,11 +502,11 @@ void TestMainCommands::savedWorkIsNotAskedAbout()
     Desk desk;
     desk.document.replaceSingles({19});
     desk.dialogs.answer = desk.app.filePath(QStringLiteral("UserData/QUDO/mine.csv"));
-    desk.commands.save();
+    desk.commands.files().save();
     QVERIFY(jobsEnded(desk.document));
     QVERIFY(!desk.document.isModified());
     QVERIFY(!desk.document.title().contains(u'*'));
-    desk.commands.newFile();
+    desk.commands.files().newFile();
     QVERIFY(desk.ui.boxes().isEmpty());
     QVERIFY(desk.document.singles().isEmpty());
 }
@@ -516,7 +517,7 @@ void TestMainCommands::newForgetsListAndFile()
     desk.document.replaceSingles({5, 6});
     desk.document.setCurrentFile(QStringLiteral("C:\\round123.csv"));
     desk.document.selectPage(MainDocument::PageSingles);
-    desk.commands.newFile();
+    desk.commands.files().newFile();
     QVERIFY(desk.document.singles().isEmpty());
     QCOMPARE(desk.document.singleFrame()[0][0], 0);
     QCOMPARE(desk.document.currentPage(), int(MainDocument::PageHome));
@@ -565,13 +566,13 @@ void fire(Desk &desk, const QString &command)
     else if (command == QLatin1String("add"))
         desk.document.singlesView().add();
     else if (command == QLatin1String("new"))
-        desk.commands.newFile();
+        desk.commands.files().newFile();
     else if (command == QLatin1String("duplicates"))
         desk.commands.removeDuplicates();
     else if (command == QLatin1String("open"))
-        desk.commands.open();
+        desk.commands.files().open();
     else if (command == QLatin1String("save"))
-        desk.commands.save();
+        desk.commands.files().save();
     else if (command == QLatin1String("mark edit"))
         desk.document.singlesStore().setAt(0, 2);
     else
@@ -611,9 +612,9 @@ void TestMainCommands::commandsDuringALongOperationAreRefused()
     const QStringList askedBefore = desk.dialogs.asked;
 
     if (operation == QLatin1String("save"))
-        desk.commands.save();
+        desk.commands.files().save();
     else if (operation == QLatin1String("open"))
-        desk.commands.openPath(desk.dialogs.answer);
+        desk.commands.files().openPath(desk.dialogs.answer);
     else if (operation == QLatin1String("grading"))
         desk.document.selectPage(MainDocument::PageCheck);
     else
@@ -659,7 +660,7 @@ void TestMainCommands::whileAJobRunsTheListWaits()
     QVERIFY(desk.document.singlesStore().locked());
     QVERIFY(desk.document.selectPage(MainDocument::PageSingles));
     QCOMPARE(desk.document.currentPage(), int(MainDocument::PageSingles));
-    desk.commands.newFile();
+    desk.commands.files().newFile();
     QCOMPARE(desk.document.singles().size(), 2);
     QVERIFY(!desk.commands.enabledSortItems().listFree);
     release = true;
@@ -686,7 +687,7 @@ void TestMainCommands::stopLeavesWhatTheUserHad()
     Desk desk;
     const QString saved = QStringLiteral("UserData/QUDO/A-512.csv");
     desk.app.writeFile(saved, fileText(3000).toLatin1());
-    desk.commands.openPath(desk.app.filePath(saved));
+    desk.commands.files().openPath(desk.app.filePath(saved));
     QVERIFY(jobsEnded(desk.document));
     QList<qint32> list = manySingles();
     list += list.mid(0, 100);
@@ -707,9 +708,9 @@ void TestMainCommands::stopLeavesWhatTheUserHad()
     const int boxes = int(desk.ui.boxes().size());
 
     if (job == QLatin1String("open"))
-        desk.commands.openPath(desk.app.filePath(QStringLiteral("UserData/QUDO/A-513.csv")));
+        desk.commands.files().openPath(desk.app.filePath(QStringLiteral("UserData/QUDO/A-513.csv")));
     else if (job == QLatin1String("save"))
-        desk.commands.save();
+        desk.commands.files().save();
     else if (job == QLatin1String("sort"))
         desk.commands.sort(MainCommands::ByMark, 0, false);
     else if (job == QLatin1String("hits sort"))
@@ -758,10 +759,10 @@ void TestMainCommands::failedJobsShowTheirBoxes()
     desk.document.replaceSingles({1, 2, 3});
     desk.app.writeFile(QStringLiteral("UserData/QUDO/folder"), "a file, not a folder");
     if (job == QLatin1String("open")) {
-        desk.commands.openPath(desk.app.filePath(QStringLiteral("UserData/QUDO/missing.csv")));
+        desk.commands.files().openPath(desk.app.filePath(QStringLiteral("UserData/QUDO/missing.csv")));
     } else {
         desk.document.setCurrentFile(desk.app.filePath(QStringLiteral("UserData/QUDO/folder/list.csv")));
-        desk.commands.save();
+        desk.commands.files().save();
     }
     QVERIFY(jobsEnded(desk.document));
     QCOMPARE(desk.ui.boxes().size(), 1);
@@ -835,7 +836,7 @@ void TestMainCommands::openTellsTheWindowOnceItEnds()
     connect(&desk.document, &MainDocument::pageChange, this, [&] { hear("page"); });
     connect(&desk.document, &MainDocument::titleChange, this, [&] { hear("title"); });
     connect(&desk.document, &MainDocument::downloadStatesChange, this, [&] { hear("downloads"); });
-    desk.commands.openPath(desk.app.filePath(QStringLiteral("UserData/QUDO/A-512.csv")));
+    desk.commands.files().openPath(desk.app.filePath(QStringLiteral("UserData/QUDO/A-512.csv")));
     QVERIFY(jobsEnded(desk.document));
     QCOMPARE(heard, (QStringList{"text 1500 1 512 file", "round 1500 1 512 file", "downloads 1500 1 512 file",
                                  "page 1500 1 512 file", "title 1500 1 512 file"}));

@@ -20,7 +20,7 @@ private Q_SLOTS:
     void init();
     void cleanup();
 
-    void initializeMakesOneDefaultCell();
+    void madeWithOneDefaultCell();
     void sizeFollowsTheDisplayScale_data();
     void sizeFollowsTheDisplayScale();
     void newCellsHaveDefaultsAndAreAllDrawn();
@@ -37,9 +37,10 @@ private Q_SLOTS:
     void surfaceResizedOnlyAfterLayoutChanges();
     void indexOutsideTheGridFailsAndStoresNothing_data();
     void indexOutsideTheGridFailsAndStoresNothing();
-    void surfacePropertiesBeforeInitializeReport_data();
-    void surfacePropertiesBeforeInitializeReport();
-    void surfacePropertiesAfterInitialize();
+    void surfacePropertiesWithoutAreaRefuseNothing_data();
+    void surfacePropertiesWithoutAreaRefuseNothing();
+    void attachmentEndsWithItsHandle();
+    void surfacePropertiesOfTheArea();
     void hitTest_data();
     void hitTest();
     void pressAndReleaseOnOneCellClick_data();
@@ -58,12 +59,9 @@ struct Table
 {
     RecordingSurface surface;
     CellGrid grid;
+    ViewAttachment attached = grid.attachSurface(&surface);
 
-    Table(int cols, int rows, int width, int height)
-    {
-        grid.initialize(&surface);
-        grid.setGridColRow(cols, rows, width, height);
-    }
+    Table(int cols, int rows, int width, int height) { grid.setGridColRow(cols, rows, width, height); }
 };
 
 } // namespace
@@ -83,13 +81,11 @@ void TestCellGrid::cleanup()
     DisplayScale::setDpiSource({});
 }
 
-void TestCellGrid::initializeMakesOneDefaultCell()
+void TestCellGrid::madeWithOneDefaultCell()
 {
     RecordingSurface surface;
     CellGrid grid;
-    QVERIFY(!grid.isInitialized());
-    grid.initialize(&surface);
-    QVERIFY(grid.isInitialized());
+    const ViewAttachment attached = grid.attachSurface(&surface);
     QCOMPARE(surface.grid(), &grid);
     QVERIFY(surface.isSurfaceVisible());
     QCOMPARE(grid.cols(), 1);
@@ -122,7 +118,7 @@ void TestCellGrid::sizeFollowsTheDisplayScale()
     QFETCH(double, dpiY);
     useDpi(dpiX, dpiY);
     Table table(3, 2, 40, 20);
-    auto &[surface, grid] = table;
+    auto &[surface, grid, attached] = table;
     QTEST(grid.colWidth(3), "colWidth");
     QTEST(grid.rowHeight(2), "rowHeight");
     QFETCH(QSize, size);
@@ -134,7 +130,7 @@ void TestCellGrid::newCellsHaveDefaultsAndAreAllDrawn()
 {
     RecordingSurface surface;
     CellGrid grid;
-    grid.initialize(&surface);
+    const ViewAttachment attached = grid.attachSurface(&surface);
     grid.setCaption(1, 1, QStringLiteral("old"));
     grid.setGridColRow(2, 3, 40, 20);
     for (int c = 1; c <= 2; ++c) {
@@ -142,7 +138,7 @@ void TestCellGrid::newCellsHaveDefaultsAndAreAllDrawn()
             QCOMPARE(grid.caption(c, r), QString());
             QCOMPARE(grid.foreColor(c, r), WinColor::Black);
             QCOMPARE(grid.backColor(c, r), WinColor::White);
-            QCOMPARE(grid.Alignment(c, r), qint16(CellGrid::AlignCenter));
+            QCOMPARE(grid.alignment(c, r), qint16(CellGrid::AlignCenter));
             QVERIFY(grid.isChanged(c, r));
         }
     }
@@ -160,7 +156,7 @@ void TestCellGrid::newCellsHaveDefaultsAndAreAllDrawn()
 void TestCellGrid::hiddenColumnTakesNoSpaceAndIsNeverDrawn()
 {
     Table table(3, 2, 40, 20);
-    auto &[surface, grid] = table;
+    auto &[surface, grid, attached] = table;
     grid.setColWidth(2, -5);
     QCOMPARE(grid.colWidth(2), 0);
     QCOMPARE(grid.colLeft(2), 41);
@@ -184,7 +180,7 @@ void TestCellGrid::hiddenColumnTakesNoSpaceAndIsNeverDrawn()
 void TestCellGrid::widthChangeRedrawsFromThatColumnOn()
 {
     Table table(4, 2, 40, 20);
-    auto &[surface, grid] = table;
+    auto &[surface, grid, attached] = table;
     grid.refresh();
     grid.setColWidth(3, 55);   // not scaled, even when it differs from the old width or not
     QCOMPARE(grid.colWidth(3), 55);
@@ -204,7 +200,7 @@ void TestCellGrid::heightChangeRedrawsFromThatRowOn()
 {
     useDpi(144, 144);
     Table table(2, 3, 40, 20);
-    auto &[surface, grid] = table;
+    auto &[surface, grid, attached] = table;
     grid.refresh();
     grid.setRowHeight(2, 20);   // display pixels: not scaled
     QCOMPARE(grid.rowHeight(2), 20);
@@ -230,7 +226,7 @@ void TestCellGrid::settingTheSameValueRedrawsNothing()
 {
     QFETCH(std::function<void(CellGrid &)>, setter);
     Table table(3, 3, 40, 20);
-    auto &[surface, grid] = table;
+    auto &[surface, grid, attached] = table;
     grid.refresh();
 
     setter(grid);
@@ -248,7 +244,7 @@ void TestCellGrid::settingTheSameValueRedrawsNothing()
 void TestCellGrid::rowAndAllSettersFollowTheChangeRule()
 {
     Table table(3, 3, 40, 20);
-    auto &[surface, grid] = table;
+    auto &[surface, grid, attached] = table;
     grid.setForeColor(1, 1, WinColor::Blue);
     grid.refresh();
 
@@ -271,7 +267,7 @@ void TestCellGrid::rowAndAllSettersFollowTheChangeRule()
 void TestCellGrid::cellRectanglesAndContentArea()
 {
     Table table(3, 2, 40, 20);
-    auto &[surface, grid] = table;
+    auto &[surface, grid, attached] = table;
     grid.setRowHeight(2, 0);
     grid.setCaption(2, 1, QStringLiteral("1等"));
     grid.setForeColor(2, 1, WinColor::Blue);
@@ -306,7 +302,7 @@ void TestCellGrid::cellRectanglesAndContentArea()
 void TestCellGrid::keyColourShowsItsPictureOnWhite()
 {
     Table table(4, 1, 25, 21);
-    auto &[surface, grid] = table;
+    auto &[surface, grid, attached] = table;
     grid.setBackColor(1, 1, WinColor::Blue);
     grid.setBackColor(2, 1, WinColor::Red);
     grid.setBackColor(3, 1, WinColor::LightYellow);
@@ -360,7 +356,7 @@ void TestCellGrid::captionAndPicturePlacement()
 void TestCellGrid::surfaceResizedOnlyAfterLayoutChanges()
 {
     Table table(3, 2, 40, 20);
-    auto &[surface, grid] = table;
+    auto &[surface, grid, attached] = table;
     grid.refresh();
     const int resizes = surface.resizes();
     QCOMPARE(surface.size(), QSize(124, 43));
@@ -392,7 +388,7 @@ void TestCellGrid::indexOutsideTheGridFailsAndStoresNothing()
 {
     QFETCH(std::function<void(CellGrid &)>, operation);
     Table table(3, 2, 40, 20);
-    auto &[surface, grid] = table;
+    auto &[surface, grid, attached] = table;
     grid.refresh();
     try {
         operation(grid);
@@ -405,39 +401,56 @@ void TestCellGrid::indexOutsideTheGridFailsAndStoresNothing()
     QVERIFY(surface.lastRefresh().isEmpty());
 }
 
-void TestCellGrid::surfacePropertiesBeforeInitializeReport_data()
+void TestCellGrid::surfacePropertiesWithoutAreaRefuseNothing_data()
 {
     using Operation = std::function<int(CellGrid &)>;
     QTest::addColumn<Operation>("operation");
-    QTest::addColumn<QString>("procedure");
-    QTest::newRow("Visible") << Operation([](CellGrid &g) { g.setVisible(true); return 0; }) << "Visible";
-    QTest::newRow("Left") << Operation([](CellGrid &g) { return g.left(); }) << "Left";
-    QTest::newRow("Left let") << Operation([](CellGrid &g) { g.setLeft(5); return 0; }) << "Left";
-    QTest::newRow("Top") << Operation([](CellGrid &g) { return g.top(); }) << "Top";
-    QTest::newRow("Width") << Operation([](CellGrid &g) { return g.width(); }) << "Width";
-    QTest::newRow("Height") << Operation([](CellGrid &g) { return g.height(); }) << "Height";
-    QTest::newRow("FontSize") << Operation([](CellGrid &g) { g.setFontSize(11); return 0; }) << "FontSize";
+    QTest::addColumn<int>("result");
+    QTest::newRow("Visible") << Operation([](CellGrid &g) { g.setVisible(false); return int(g.surface()->isSurfaceVisible()); }) << 0;
+    QTest::newRow("Left") << Operation([](CellGrid &g) { g.setLeft(5); return g.left(); }) << 5;
+    QTest::newRow("Top") << Operation([](CellGrid &g) { g.setTop(6); return g.top(); }) << 6;
+    QTest::newRow("Width") << Operation([](CellGrid &g) { g.setGridColRow(2, 1, 40, 20); return g.width(); }) << 83;
+    QTest::newRow("Height") << Operation([](CellGrid &g) { g.setGridColRow(1, 2, 40, 20); return g.height(); }) << 43;
+    QTest::newRow("FontSize") << Operation([](CellGrid &g) { g.setFontSize(11); return 0; }) << 0;
 }
 
-void TestCellGrid::surfacePropertiesBeforeInitializeReport()
+// Whole when made: a grid without its page's area takes every call, and no
+// box says it is not ready.
+void TestCellGrid::surfacePropertiesWithoutAreaRefuseNothing()
 {
     QFETCH(std::function<int(CellGrid &)>, operation);
     RecordingUi ui;
     CellGrid grid;
-    QCOMPARE(operation(grid), 0);
-    QCOMPARE(ui.boxes().size(), 1);
-    QCOMPARE(ui.boxes()[0].icon, Ui::Icon::Warning);
-    QFETCH(QString, procedure);
-    QCOMPARE(ui.boxes()[0].title, QStringLiteral("QUDO / clsGrid / ") + procedure);
-    QCOMPARE(ui.boxes()[0].text, QStringLiteral("Initialize Err"));
+    QTEST(operation(grid), "result");
+    QVERIFY(ui.boxes().isEmpty());
 }
 
-void TestCellGrid::surfacePropertiesAfterInitialize()
+// The area is drawn on as long as its attachment lives; an attachment that
+// ends after another area took the grid leaves that one drawn on.
+void TestCellGrid::attachmentEndsWithItsHandle()
+{
+    CellGrid grid;
+    RecordingSurface first, second;
+    {
+        const ViewAttachment attached = grid.attachSurface(&first);
+        QCOMPARE(first.grid(), &grid);
+    }
+    QCOMPARE(first.grid(), nullptr);
+    ViewAttachment old = grid.attachSurface(&first);
+    const ViewAttachment current = grid.attachSurface(&second);
+    old = ViewAttachment();
+    QCOMPARE(second.grid(), &grid);
+    grid.setCaption(1, 1, QStringLiteral("drawn"));
+    grid.refresh();
+    QCOMPARE(second.drawnCell(1, 1)->caption, QStringLiteral("drawn"));
+}
+
+void TestCellGrid::surfacePropertiesOfTheArea()
 {
     RecordingUi ui;
     RecordingSurface surface;
     CellGrid grid;
-    grid.initialize(&surface);
+    const ViewAttachment attached = grid.attachSurface(&surface);
     grid.setLeft(12);
     grid.setTop(34);
     QCOMPARE(grid.left(), 12);
@@ -470,7 +483,7 @@ void TestCellGrid::hitTest_data()
 void TestCellGrid::hitTest()
 {
     Table table(4, 2, 40, 20);
-    auto &[surface, grid] = table;
+    auto &[surface, grid, attached] = table;
     grid.setColWidth(2, 0);
     QFETCH(int, x);
     QFETCH(int, y);
@@ -495,8 +508,8 @@ void TestCellGrid::pressAndReleaseOnOneCellClick()
     QFETCH(QPoint, release);
     QFETCH(int, releaseButton);
     Table table(3, 2, 40, 20);
-    auto &[surface, grid] = table;
-    QSignalSpy clicks(&grid, &CellGrid::MouseClick);
+    auto &[surface, grid, attached] = table;
+    QSignalSpy clicks(&grid, &CellGrid::mouseClicked);
 
     grid.mouseDown(2, 1, press.x(), press.y());
     grid.mouseUp(releaseButton, 1, release.x(), release.y());
@@ -515,7 +528,7 @@ void TestCellGrid::destroyedSurfaceIsForgotten()
     CellGrid grid;
     {
         RecordingSurface surface;
-        grid.initialize(&surface);
+        const ViewAttachment attached = grid.attachSurface(&surface);
         grid.setGridColRow(2, 2, 40, 20);
         grid.setLeft(7);
         grid.detachSurface();   // as the view does when it goes
@@ -531,7 +544,6 @@ void TestCellGrid::destroyedSurfaceIsForgotten()
 void TestCellGrid::areaAttachedLaterTakesTheGridAsItStands()
 {
     CellGrid grid;
-    grid.initialize(nullptr);
     grid.setGridColRow(2, 3, 40, 20);
     grid.setFontSize(11);
     grid.setCaption(2, 3, QStringLiteral("late"));
@@ -540,7 +552,7 @@ void TestCellGrid::areaAttachedLaterTakesTheGridAsItStands()
     grid.refresh();
 
     RecordingSurface surface;
-    grid.attachSurface(&surface);
+    const ViewAttachment attached = grid.attachSurface(&surface);
     QCOMPARE(surface.surfaceTop(), 12);
     QVERIFY(!surface.isSurfaceVisible());
     QCOMPARE(surface.size(), QSize(grid.layoutWidth(), grid.layoutHeight()));

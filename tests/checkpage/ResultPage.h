@@ -21,14 +21,13 @@ struct ResultPage
     RecordingSurface count;
     RecordingSurface confirmed;
     CheckPageController result;
+    ViewAttachment attached = result.attach(&grid, &grade, &multi, &count, &confirmed, pictures());
 
     // Stand-ins for the four state pictures: hit, cancelled, miss, winning grade code.
     static QList<QVariant> pictures()
     {
         return {QStringLiteral("hit"), QStringLiteral("cancelled"), QStringLiteral("miss"), QStringLiteral("winning")};
     }
-
-    ResultPage() { result.initialize(&grid, &grade, &multi, &count, &confirmed, nullptr, pictures()); }
 
     void setSingles(const std::vector<qint32> &codes) { result.setSingle(qint32(codes.size()), codes); }
 

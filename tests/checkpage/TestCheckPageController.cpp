@@ -23,8 +23,7 @@ private Q_SLOTS:
     void init();
     void cleanup();
 
-    void beforeInitialize_data();
-    void beforeInitialize();
+    void beforeViewsAttach();
     void countTablePlacedBesideTheResultView_data();
     void countTablePlacedBesideTheResultView();
     void nothingKnownGivesGradeOne();
@@ -56,34 +55,21 @@ void TestCheckPageController::cleanup()
     DisplayScale::setDpiSource({});
 }
 
-void TestCheckPageController::beforeInitialize_data()
+// Whole when made: without the page's views the controller takes a round and
+// a list and grades them, with no box; the views show it all once attached.
+void TestCheckPageController::beforeViewsAttach()
 {
-    QTest::addColumn<QString>("procedure");
-    QTest::newRow("SetResultData") << "SetResultData";
-    QTest::newRow("SetSingle") << "SetSingle";
-    QTest::newRow("SetNextData") << "SetNextData";
-    QTest::newRow("Clear") << "Clear";
-}
-
-void TestCheckPageController::beforeInitialize()
-{
-    QFETCH(QString, procedure);
     RecordingUi ui;
     CheckPageController result;
-    const std::vector<qint32> codes{0, 1, 2};
-    const QHash<QString, std::function<void()>> calls{
-        {"SetResultData", [&] { result.setResultData(1478, {}, resultOf(1478, Outcomes1478), true); }},
-        {"SetSingle", [&] { result.setSingle(3, codes); }},
-        {"SetNextData", [&] { result.setNextData(); }},
-        {"Clear", [&] { result.clear(); }},
-    };
-    calls[procedure]();
-    QCOMPARE(ui.boxes().size(), 1);
-    QCOMPARE(ui.boxes()[0].icon, Ui::Icon::Warning);
-    QCOMPARE(ui.boxes()[0].title, QStringLiteral("QUDO / clsTResult / ") + procedure);
-    QCOMPARE(ui.boxes()[0].text, QStringLiteral("Initialize Err"));
-    QCOMPARE(result.revealed(), 0);
-    QCOMPARE(result.singleCount(), 0);
+    result.setResultData(1478, {}, resultOf(1478, Outcomes1478), true);
+    result.setSingle(1, std::vector<qint32>{singleOf(QStringLiteral("00210221012010"))});
+    QVERIFY(ui.boxes().isEmpty());
+    QCOMPARE(result.revealed(), LotteryRules::MatchCount);
+    QCOMPARE(result.singleCount(), 1);
+    RecordingSurface grid, grade, multi, count, confirmed;
+    const ViewAttachment attached = result.attach(&grid, &grade, &multi, &count, &confirmed, ResultPage::pictures());
+    QCOMPARE(grid.drawnCell(1, 3)->picture, QVariant(QStringLiteral("hit")));
+    QCOMPARE(grid.drawnCell(1, 16)->picture, QVariant(QStringLiteral("winning")));
 }
 
 void TestCheckPageController::countTablePlacedBesideTheResultView_data()
@@ -103,7 +89,7 @@ void TestCheckPageController::countTablePlacedBesideTheResultView()
     RecordingSurface grid, grade, multi, count, confirmed;
     grid.moveSurface(3, 37);
     CheckPageController result;
-    result.initialize(&grid, &grade, &multi, &count, &confirmed, nullptr, ResultPage::pictures());
+    const ViewAttachment attached = result.attach(&grid, &grade, &multi, &count, &confirmed, ResultPage::pictures());
     QTEST(count.surfaceLeft(), "left");
     QCOMPARE(count.surfaceTop(), 37);
     // The pictures are registered by their key colours.
@@ -302,7 +288,7 @@ void TestCheckPageController::clearEmptiesThePage()
     page.setSingles(varyingIn(Outcomes1478, {1, 2}));
     page.result.clear();
     QCOMPARE(page.result.singleCount(), 0);
-    QCOMPARE(page.result.pageText(), QStringLiteral("1／1"));
+    QCOMPARE(page.result.paging().pageText(), QStringLiteral("1／1"));
     QCOMPARE(page.result.multiResult().getValue(), GameStateTable{});
     QCOMPARE(column(page.result.gradeTable().grid(), 2, 2, 16), QStringList(15, QStringLiteral("0")));
     // The winning rows of the round stay blue.

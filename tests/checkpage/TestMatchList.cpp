@@ -21,8 +21,13 @@ struct ListFixture
     RecordingSurface votes;
     RecordingBarSurface bars;
     MatchList game;
+    ViewAttachment attached;
 
-    explicit ListFixture(bool showLeague = false) { game.initialize(&matches, &votes, &bars, showLeague); }
+    explicit ListFixture(bool showLeague = false)
+        : game(showLeague)
+        , attached(game.attach(&matches, &votes, &bars))
+    {
+    }
 };
 
 VoteData voteOf(qint32 roundNumber, const QList<QList<int>> &counts)
@@ -50,7 +55,7 @@ OleDate at(int year, int month, int day, int hour = 0, int minute = 0)
 } // namespace
 
 // The match list of the check page: the match grid, the vote area laid over
-// its last column, the vote rates and bars, the heading and VoteClick.
+// its last column, the vote rates and bars, the heading and voteClicked.
 class TestMatchList : public QObject
 {
     Q_OBJECT
@@ -67,7 +72,7 @@ private Q_SLOTS:
     void voteHeading_data();
     void voteHeading();
     void voteClicks();
-    void beforeInitialize();
+    void beforeViewsAttach();
 
 private:
     TestAppFolder *m_app = nullptr;
@@ -222,7 +227,7 @@ void TestMatchList::voteClicks()
 {
     ListFixture list;
     list.game.vote(voteOf(1478, QList<QList<int>>(14, {5, 3, 2})));
-    QSignalSpy clicks(&list.game, &MatchList::VoteClick);
+    QSignalSpy clicks(&list.game, &MatchList::voteClicked);
     const QPoint rate = cellPoint(list.game.voteGrid(), 2, 5);
     list.votes.click(1, 0, rate.x(), rate.y());
     list.votes.click(2, 0, rate.x(), rate.y());
@@ -235,16 +240,21 @@ void TestMatchList::voteClicks()
     QCOMPARE(clicks.size(), 3);
 }
 
-void TestMatchList::beforeInitialize()
+// Whole when made: without its views the list takes the round, refuses
+// nothing, and shows what it holds once the page attaches them.
+void TestMatchList::beforeViewsAttach()
 {
     RecordingUi ui;
     MatchList game;
-    game.showSchedule(ScheduleData());
+    ScheduleData schedule;
+    schedule.game[1].home = QStringLiteral("鹿島");
+    game.showSchedule(schedule);
     game.vote(VoteData());
-    QCOMPARE(ui.boxes().size(), 2);
-    QCOMPARE(ui.boxes()[0].title, QStringLiteral("QUDO / clsTGame / Schedure"));
-    QCOMPARE(ui.boxes()[1].title, QStringLiteral("QUDO / clsTGame / Vote"));
-    QCOMPARE(ui.boxes()[1].text, QStringLiteral("Initialize Err"));
+    QVERIFY(ui.boxes().isEmpty());
+    RecordingSurface matches, votes;
+    RecordingBarSurface bars;
+    const ViewAttachment attached = game.attach(&matches, &votes, &bars);
+    QCOMPARE(matches.drawnCell(4, 2)->caption, QStringLiteral("鹿島"));
 }
 
 QTEST_GUILESS_MAIN(TestMatchList)

@@ -90,7 +90,7 @@ void TestPrizeTables::prizeTableLayout()
 {
     RecordingSurface surface;
     ConfirmedPrizeTable table;
-    table.initialize(&surface, 40, 21);
+    const ViewAttachment tableAttached = table.attach(&surface);
     const CellGrid &grid = table.grid();
     QCOMPARE(grid.cols(), 6);
     QCOMPARE(grid.rows(), 8);
@@ -110,9 +110,9 @@ void TestPrizeTables::prizeTableLayout()
         QCOMPARE(grid.foreColor(5, r), WinColor::Blue);
         QCOMPARE(grid.foreColor(6, r), WinColor::Blue);
         QCOMPARE(grid.foreColor(4, r), WinColor::Black);
-        QCOMPARE(grid.Alignment(1, r), qint16(CellGrid::AlignCenter));
+        QCOMPARE(grid.alignment(1, r), qint16(CellGrid::AlignCenter));
         for (int c = 2; c <= 6; ++c)
-            QCOMPARE(grid.Alignment(c, r), qint16(r == 1 ? CellGrid::AlignCenter : CellGrid::AlignRight));
+            QCOMPARE(grid.alignment(c, r), qint16(r == 1 ? CellGrid::AlignCenter : CellGrid::AlignRight));
     }
 }
 
@@ -120,7 +120,7 @@ void TestPrizeTables::prizeTableFigures()
 {
     RecordingSurface surface;
     ConfirmedPrizeTable table;
-    table.initialize(&surface, 40, 21);
+    const ViewAttachment tableAttached = table.attach(&surface);
     table.setResult(result1478());
     GradeCounts counts{};
     counts[0] = 1;
@@ -155,7 +155,7 @@ void TestPrizeTables::prizeTableUserColumnsByRound()
     QFETCH(int, blueGrades);
     RecordingSurface surface;
     ConfirmedPrizeTable table;
-    table.initialize(&surface, 40, 21);
+    const ViewAttachment tableAttached = table.attach(&surface);
     ResultData result = result1478();
     table.setResult(result);   // six blue grades first
     result.roundNumber = roundNumber;
@@ -172,7 +172,7 @@ void TestPrizeTables::zeroPrizeOfOneGrade()
 {
     RecordingSurface surface;
     ConfirmedPrizeTable table;
-    table.initialize(&surface, 40, 21);
+    const ViewAttachment tableAttached = table.attach(&surface);
     ResultData result = result1478();
     result.roundNumber = 421;
     result.prize[2] = Money();   // no 2等 winner
@@ -190,7 +190,7 @@ void TestPrizeTables::allZeroTableShowsOnlyHeadings()
 {
     RecordingSurface surface;
     ConfirmedPrizeTable table;
-    table.initialize(&surface, 40, 21);
+    const ViewAttachment tableAttached = table.attach(&surface);
     table.setResult(result1478());
     table.clear();
     const CellGrid &grid = table.grid();
@@ -215,7 +215,7 @@ void TestPrizeTables::resultGridLayout()
 {
     RecordingSurface surface;
     ResultGrid table;
-    table.initialize(&surface, 25, 21);
+    const ViewAttachment tableAttached = table.attach(&surface);
     const CellGrid &grid = table.grid();
     QCOMPARE(grid.cols(), 10);
     QCOMPARE(grid.rows(), 16);
@@ -243,7 +243,7 @@ void TestPrizeTables::resultGridMarksAndHits()
     QFETCH(int, hit);
     RecordingSurface surface;
     ResultGrid table;
-    table.initialize(&surface, 25, 21);
+    const ViewAttachment tableAttached = table.attach(&surface);
     ResultGrid::Marks marks{};
     ResultGrid::Hits hits{};
     for (int match = 0; match < 14; ++match) {
@@ -279,7 +279,7 @@ void TestPrizeTables::resultGridGradeCodeByRound()
     QFETCH(int, roundNumber);
     RecordingSurface surface;
     ResultGrid table;
-    table.initialize(&surface, 25, 21);
+    const ViewAttachment tableAttached = table.attach(&surface);
     ResultGrid::Marks marks{};
     marks[14] = quint8(gradeCode);
     table.setValue(0, marks, ResultGrid::Hits{}, roundNumber);
@@ -291,7 +291,7 @@ void TestPrizeTables::resultGridPartPage()
 {
     RecordingSurface surface;
     ResultGrid table;
-    table.initialize(&surface, 25, 21);
+    const ViewAttachment tableAttached = table.attach(&surface);
     ResultGrid::Marks marks{};
     marks.fill(1);
     ResultGrid::Hits hits{};
@@ -320,7 +320,7 @@ void TestPrizeTables::resultGridPicturesAndRefresh()
 {
     RecordingSurface surface;
     ResultGrid table;
-    table.initialize(&surface, 25, 21);
+    const ViewAttachment tableAttached = table.attach(&surface);
     table.setColorImage(QStringLiteral("hit"), WinColor::Blue);
     table.setColorImage(QStringLiteral("winning grade"), WinColor::Green);
     ResultGrid::Marks marks{};

@@ -70,8 +70,8 @@ void TestResultPages::pages()
     QFETCH(QStringList, pageTexts);
     QFETCH(QList<int>, filledColumns);
     ResultPage page;
-    QSignalSpy pageTextSpy(&page.result, &CheckPageController::pageTextChanged);
-    QSignalSpy arrowSpy(&page.result, &CheckPageController::pageArrowsChanged);
+    QSignalSpy pageTextSpy(&page.result.paging(), &ResultPaging::pageTextChanged);
+    QSignalSpy arrowSpy(&page.result.paging(), &ResultPaging::pageArrowsChanged);
     page.result.setResultData(1479, {}, ResultData(), false);
     page.setSingles(firstCodes(count));
     // The page's arrows are told even when they stay as they were.
@@ -82,9 +82,9 @@ void TestResultPages::pages()
     for (int p = 0; p < pageTexts.size(); ++p) {
         if (p > 0)
             page.result.moveNext();
-        QCOMPARE(page.result.pageText(), pageTexts[p]);
-        QCOMPARE(page.result.previousEnabled(), p > 0);
-        QCOMPARE(page.result.nextEnabled(), p < page.result.lastPage());
+        QCOMPARE(page.result.paging().pageText(), pageTexts[p]);
+        QCOMPARE(page.result.paging().previousEnabled(), p > 0);
+        QCOMPARE(page.result.paging().nextEnabled(), p < page.result.paging().lastPage());
         for (int col = 1; col <= 10; ++col) {
             const bool filled = col <= filledColumns[p];
             QCOMPARE(grid.caption(col, 16).isEmpty(), !filled);
@@ -95,15 +95,15 @@ void TestResultPages::pages()
     }
     QCOMPARE(pageTextSpy.last().at(0).toString(), pageTexts.last());
     // The arrows stop at either end.
-    const int pages = page.result.lastPage() + 1;
+    const int pages = page.result.paging().lastPage() + 1;
     for (int p = 0; p <= pages; ++p)
         page.result.moveNext();
-    QCOMPARE(page.result.pageText(), QStringLiteral("%1／%1").arg(pages));
-    QVERIFY(!page.result.nextEnabled());
+    QCOMPARE(page.result.paging().pageText(), QStringLiteral("%1／%1").arg(pages));
+    QVERIFY(!page.result.paging().nextEnabled());
     for (int p = 0; p <= pages; ++p)
         page.result.movePrevious();
-    QCOMPARE(page.result.pageText(), pageTexts.first());
-    QVERIFY(!page.result.previousEnabled());
+    QCOMPARE(page.result.paging().pageText(), pageTexts.first());
+    QVERIFY(!page.result.paging().previousEnabled());
 }
 
 void TestResultPages::progressWindow_data()
@@ -124,18 +124,18 @@ void TestResultPages::progressWindow()
     RecordingUi ui;
     const std::vector<qint32> codes = firstCodes(count);
     RecordingJob job;
-    const ResultGrader decoded = CheckPageController::decodedSingles(codes, job);
+    const ResultGrader decoded = GradingWork::decodedSingles(codes, job);
     QCOMPARE(decoded.count(), count);
     QCOMPARE(job.values(), values);
     QCOMPARE(job.messages(), values.isEmpty() ? QStringList{} : QStringList{"シングル構成の解析中"});
-    QCOMPARE(job.checks(), (count + CheckPageController::DecodeStep - 1) / CheckPageController::DecodeStep);
+    QCOMPARE(job.checks(), (count + GradingWork::DecodeStep - 1) / GradingWork::DecodeStep);
 
     ResultPage page;
     page.result.setResultData(1479, {}, ResultData(), false);
     page.result.adoptDecoded(ResultGrader(decoded), 1);
     QCOMPARE(page.result.singleCount(), count);
     QCOMPARE(page.result.singleCountText(), Format::grouped(count));
-    QVERIFY(!page.result.needsDecoding(codes, 1));
+    QVERIFY(!page.result.list().needsDecoding(codes, 1));
     QVERIFY(ui.boxes().isEmpty());
 }
 
@@ -151,15 +151,15 @@ void TestResultPages::listHandedOverWhileDecoding()
     page.result.showUngraded(true);
     QCOMPARE(page.result.singleCountText(), QStringLiteral("集計中"));
     RecordingJob stopped(1);
-    QVERIFY_THROWS_EXCEPTION(JobStopped, CheckPageController::decodedSingles(codes, stopped));
+    QVERIFY_THROWS_EXCEPTION(JobStopped, GradingWork::decodedSingles(codes, stopped));
     QCOMPARE(stopped.checks(), 2);
     page.result.showUngraded(false);
     QCOMPARE(page.result.singleCount(), 0);
     QCOMPARE(page.result.singleCountText(), QStringLiteral("未集計"));
     QCOMPARE(page.result.counts(), GradeCounts{});
-    QVERIFY(page.result.needsDecoding(codes, 7));
+    QVERIFY(page.result.list().needsDecoding(codes, 7));
     RecordingJob job;
-    page.result.adoptDecoded(CheckPageController::decodedSingles(codes, job), 7);
+    page.result.adoptDecoded(GradingWork::decodedSingles(codes, job), 7);
     QCOMPARE(page.result.singleCountText(), QStringLiteral("200,000"));
     QCOMPARE(page.result.resultGrid().grid().caption(1, 2), QStringLiteral("2"));
     QVERIFY(ui.boxes().isEmpty());
@@ -198,7 +198,7 @@ void TestResultPages::gradeSort()
     std::reverse(codes.begin(), codes.end());
     page.setSingles(codes);
     std::vector<qint32> sorted = codes;
-    page.result.gradeSort(sorted, ascending);
+    page.result.list().sortNow(sorted, ascending);
     QVERIFY(ui.boxes().isEmpty());
     QVERIFY(std::is_permutation(sorted.begin(), sorted.end(), codes.begin()));
     page.setSingles(sorted);
@@ -216,7 +216,7 @@ void TestResultPages::gradeSortRefusesOtherList()
     page.result.setResultData(1478, {}, resultOf(1478, Outcomes1478), true);
     page.setSingles({3, 2, 1});
     std::vector<qint32> other{9, 8, 7, 6};
-    page.result.gradeSort(other, true);
+    page.result.list().sortNow(other, true);
     QCOMPARE(other, (std::vector<qint32>{9, 8, 7, 6}));
     QCOMPARE(ui.boxes().size(), 1);
     QCOMPARE(ui.boxes()[0].icon, Ui::Icon::Warning);

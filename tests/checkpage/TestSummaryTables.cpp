@@ -100,7 +100,7 @@ void TestSummaryTables::gradeTableLayout()
     useDpi(dpi);
     RecordingSurface surface;
     GradeTable table;
-    table.initialize(&surface, 40, 21);
+    const ViewAttachment tableAttached = table.attach(&surface);
     const CellGrid &grid = table.grid();
     QCOMPARE(grid.cols(), 3);
     QCOMPARE(grid.rows(), 16);
@@ -115,9 +115,9 @@ void TestSummaryTables::gradeTableLayout()
     QCOMPARE(grid.backColor(2, 1), WinColor::ButtonFace);
     for (int r = 2; r <= 16; ++r) {
         QCOMPARE(grid.backColor(1, r), r % 2 == 1 ? WinColor::LightYellow : WinColor::White);
-        QCOMPARE(grid.Alignment(1, r), qint16(CellGrid::AlignCenter));
-        QCOMPARE(grid.Alignment(2, r), qint16(CellGrid::AlignRight));
-        QCOMPARE(grid.Alignment(3, r), qint16(CellGrid::AlignRight));
+        QCOMPARE(grid.alignment(1, r), qint16(CellGrid::AlignCenter));
+        QCOMPARE(grid.alignment(2, r), qint16(CellGrid::AlignRight));
+        QCOMPARE(grid.alignment(3, r), qint16(CellGrid::AlignRight));
     }
 }
 
@@ -125,7 +125,7 @@ void TestSummaryTables::gradeTableWithoutSinglesShowsZeros()
 {
     RecordingSurface surface;
     GradeTable table;
-    table.initialize(&surface, 40, 21);
+    const ViewAttachment tableAttached = table.attach(&surface);
     table.clear(609);
     QCOMPARE(column(table.grid(), 2, 2, 16), QStringList(15, QStringLiteral("0")));
     QCOMPARE(column(table.grid(), 3, 2, 16), QStringList(15, QStringLiteral("0%")));
@@ -136,7 +136,7 @@ void TestSummaryTables::gradeTableCountsAndShares()
 {
     RecordingSurface surface;
     GradeTable table;
-    table.initialize(&surface, 40, 21);
+    const ViewAttachment tableAttached = table.attach(&surface);
 
     // One single with 12 hits: grade code 3, counter index 2.
     GradeCounts counts{};
@@ -184,7 +184,7 @@ void TestSummaryTables::gradeTableWinningRowsByRound()
     QFETCH(int, blueRows);
     RecordingSurface surface;
     GradeTable table;
-    table.initialize(&surface, 40, 21);
+    const ViewAttachment tableAttached = table.attach(&surface);
     table.clear(609);   // every possible grade blue first: the others must turn black again
     table.clear(roundNumber);
     for (int grade = 1; grade <= 15; ++grade)
@@ -198,7 +198,7 @@ void TestSummaryTables::selectorLayout()
 {
     RecordingSurface surface;
     OutcomeSelector table;
-    table.initialize(&surface, 30, 21);
+    const ViewAttachment tableAttached = table.attach(&surface);
     const CellGrid &grid = table.grid();
     QCOMPARE(grid.cols(), 3);
     QCOMPARE(grid.rows(), 15);
@@ -214,9 +214,9 @@ void TestSummaryTables::selectorClicks()
 {
     RecordingSurface surface;
     OutcomeSelector table;
-    table.initialize(&surface, 30, 21);
+    const ViewAttachment tableAttached = table.attach(&surface);
     table.setResult(resultWithOutcomes(609, {1, 0, 2}));
-    QSignalSpy changes(&table, &OutcomeSelector::Change);
+    QSignalSpy changes(&table, &OutcomeSelector::changed);
     const CellGrid &grid = table.grid();
 
     leftClick(surface, grid, 1, 2);   // match 1, outcome "1": the official result
@@ -249,7 +249,7 @@ void TestSummaryTables::selectorClickWithoutResultAssumes()
 {
     RecordingSurface surface;
     OutcomeSelector table;
-    table.initialize(&surface, 30, 21);
+    const ViewAttachment tableAttached = table.attach(&surface);
     // A record without a round number: outcome 1 of match 1 is no official result.
     table.setResult(resultWithOutcomes(0, {1}));
     leftClick(surface, table.grid(), 1, 2);
@@ -264,8 +264,8 @@ void TestSummaryTables::selectorCancelFromThePopup()
 {
     RecordingSurface surface;
     OutcomeSelector table;
-    table.initialize(&surface, 30, 21);
-    QSignalSpy changes(&table, &OutcomeSelector::Change);
+    const ViewAttachment tableAttached = table.attach(&surface);
+    QSignalSpy changes(&table, &OutcomeSelector::changed);
     const CellGrid &grid = table.grid();
 
     surface.scriptMenuChoices({-1, 0});
@@ -290,8 +290,8 @@ void TestSummaryTables::selectorReportsOnlyRealChanges()
 {
     RecordingSurface surface;
     OutcomeSelector table;
-    table.initialize(&surface, 30, 21);
-    QSignalSpy changes(&table, &OutcomeSelector::Change);
+    const ViewAttachment tableAttached = table.attach(&surface);
+    QSignalSpy changes(&table, &OutcomeSelector::changed);
 
     table.setValue(GameStateTable{});   // the last reported table starts all zero
     QCOMPARE(changes.size(), 0);
@@ -326,8 +326,8 @@ void TestSummaryTables::selectorIgnoresHeaderAndMiddleButton()
 {
     RecordingSurface surface;
     OutcomeSelector table;
-    table.initialize(&surface, 30, 21);
-    QSignalSpy changes(&table, &OutcomeSelector::Change);
+    const ViewAttachment tableAttached = table.attach(&surface);
+    QSignalSpy changes(&table, &OutcomeSelector::changed);
 
     // A menu choice before any match was clicked, or after a header click, cancels nothing.
     table.setPopup(0);
@@ -348,8 +348,8 @@ void TestSummaryTables::selectorIgnoresHeaderAndMiddleButton()
 void TestSummaryTables::countTableLayoutAndBands()
 {
     RecordingSurface surface;
-    MarkCountTable table;
-    table.initialize(&surface, 67, 21);
+    MarkCountTable table(67, 21);
+    const ViewAttachment tableAttached = table.attach(&surface);
     table.refresh();
     const CellGrid &grid = table.grid();
     QCOMPARE(row(grid, 1, 1, 3), (QStringList{"1", "0", "2"}));
@@ -385,8 +385,8 @@ void TestSummaryTables::countTableTexts()
     QFETCH(int, total);
     QFETCH(bool, visible);
     RecordingSurface surface;
-    MarkCountTable table;
-    table.initialize(&surface, 67, 21);
+    MarkCountTable table(67, 21);
+    const ViewAttachment tableAttached = table.attach(&surface);
     MarkCounts counts{};
     counts[1][6] = count;          // mark "1" of match 7
     counts[0][6] = total - count;  // the rest on mark "0"
@@ -402,8 +402,8 @@ void TestSummaryTables::countTableTexts()
 void TestSummaryTables::countTableColumnsAndColours()
 {
     RecordingSurface surface;
-    MarkCountTable table;
-    table.initialize(&surface, 67, 21);
+    MarkCountTable table(67, 21);
+    const ViewAttachment tableAttached = table.attach(&surface);
     MarkCounts counts{};
     counts[0][0] = 10;   // mark "0"
     counts[1][0] = 20;   // mark "1"
@@ -427,9 +427,9 @@ void TestSummaryTables::countTableColumnsAndColours()
 void TestSummaryTables::countTableClickCyclesPercent()
 {
     RecordingSurface surface;
-    MarkCountTable table;
-    table.initialize(&surface, 67, 21);
-    QSignalSpy clicks(&table, &MarkCountTable::Click);
+    MarkCountTable table(67, 21);
+    const ViewAttachment tableAttached = table.attach(&surface);
+    QSignalSpy clicks(&table, &MarkCountTable::clicked);
     MarkCounts counts{};
     counts[1][0] = 1;
     counts[2][0] = 3;
@@ -454,10 +454,10 @@ void TestSummaryTables::countTableClickCyclesPercent()
 void TestSummaryTables::countTableClicksCycleToHidden()
 {
     RecordingSurface surface;
-    MarkCountTable table;
-    table.initialize(&surface, 67, 21);
+    MarkCountTable table(67, 21);
+    const ViewAttachment tableAttached = table.attach(&surface);
     // The result page hides the table when a click has just switched percentages off.
-    connect(&table, &MarkCountTable::Click, &table, [&table] {
+    connect(&table, &MarkCountTable::clicked, &table, [&table] {
         if (!table.percent())
             table.setVisible(false);
     });
@@ -473,9 +473,9 @@ void TestSummaryTables::countTableClicksCycleToHidden()
 void TestSummaryTables::countTableVisibilityIsTheArea()
 {
     RecordingSurface surface;
-    MarkCountTable table;
+    MarkCountTable table(67, 21);
     QVERIFY(!table.visible());   // no area yet
-    table.initialize(&surface, 67, 21);
+    const ViewAttachment tableAttached = table.attach(&surface);
     QVERIFY(table.visible());
     table.setVisible(false);
     QVERIFY(!surface.isSurfaceVisible());

@@ -108,7 +108,7 @@ void TestVoteBars::placeOfTheBars()
     DisplayScale::setDpiSource([dpi] { return DisplayScale::Dpi{dpi, dpi}; });
     RecordingBarSurface surface;
     VoteBars bars;
-    bars.initialize(&surface);
+    const ViewAttachment barsAttached = bars.attachSurface(&surface);
     const QList<BarDrawing> drawn = surface.lastBars();
     QCOMPARE(drawn.size(), VoteBars::BarCount);
     for (int index = 0; index < VoteBars::BarCount; ++index) {
@@ -122,7 +122,7 @@ void TestVoteBars::barsStartHiddenAndShowTheirCounts()
 {
     RecordingBarSurface surface;
     VoteBars bars;
-    bars.initialize(&surface);
+    const ViewAttachment barsAttached = bars.attachSurface(&surface);
     QCOMPARE(surface.refreshes(), 1);
     for (const BarDrawing &bar : surface.lastBars())
         QVERIFY(!bar.visible);
@@ -142,8 +142,8 @@ void TestVoteBars::clicksReportTheMatch()
 {
     RecordingBarSurface surface;
     VoteBars bars;
-    bars.initialize(&surface);
-    QSignalSpy clicks(&bars, &VoteBars::Click);
+    const ViewAttachment barsAttached = bars.attachSurface(&surface);
+    QSignalSpy clicks(&bars, &VoteBars::clicked);
     surface.click(0);
     surface.click(13);
     surface.click(14);

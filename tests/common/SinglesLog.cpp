@@ -5,8 +5,8 @@
 
 SinglesLog::SinglesLog(SingleListStore &list, SinglesPageController &view)
 {
-    connect(&list, &SingleListStore::ChangeValue, this,
-            [this](qint32 index, qint32 code) { lines.append(QStringLiteral("ChangeValue %1 %2").arg(index).arg(code)); });
+    connect(&list, &SingleListStore::valueChanged, this,
+            [this](qint32 index, qint32 code) { lines.append(QStringLiteral("valueChanged %1 %2").arg(index).arg(code)); });
     connect(&list, &SingleListStore::changeFrame, this, [this] { lines.append(QStringLiteral("ChangeFrame")); });
     connect(&list, &SingleListStore::changeCount, this,
             [this](qint32 count) { lines.append(QStringLiteral("ChangeCount %1").arg(count)); });

@@ -23,7 +23,7 @@ inline QStringList overflowingCells(const CellGrid &grid, const QFont &font)
             if (grid.colWidth(col) == 0 || caption.trimmed().isEmpty())
                 continue;
             // Left and right captions keep 2 pixels from the edge they lean on.
-            const int margin = grid.Alignment(col, row) == CellGrid::AlignCenter ? 0 : 2;
+            const int margin = grid.alignment(col, row) == CellGrid::AlignCenter ? 0 : 2;
             if (metrics.horizontalAdvance(caption.trimmed()) + margin > grid.colWidth(col)
                 || metrics.height() > grid.rowHeight(row))
                 overflowing.append(QStringLiteral("(%1,%2) \"%3\"").arg(col).arg(row).arg(caption));

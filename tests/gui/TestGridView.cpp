@@ -14,7 +14,7 @@
 #include <QTest>
 
 // The painted grid: what lands in its picture and how the mouse reaches the
-// grid's MouseClick.
+// grid's mouseClicked.
 class TestGridView : public QObject
 {
     Q_OBJECT
@@ -59,11 +59,12 @@ struct Painted
 {
     GridView view;
     CellGrid grid;
+    ViewAttachment attached;
 
     Painted(int cols, int rows, int width, int height)
     {
-        grid.initialize(&view);
         grid.setGridColRow(cols, rows, width, height);
+        attached = grid.attachSurface(&view);
     }
 };
 
@@ -122,7 +123,7 @@ void TestGridView::windowColoursAndSystemColours()
 void TestGridView::paintsFillsAndGridLines()
 {
     Painted table(3, 2, 40, 20);
-    auto &[view, grid] = table;
+    auto &[view, grid, attached] = table;
     grid.backColorRow(1, WinColor::ButtonFace);
     grid.setBackColor(2, 2, WinColor::LightYellow);
     grid.refresh();
@@ -143,7 +144,7 @@ void TestGridView::paintsFillsAndGridLines()
 void TestGridView::keyColourCellShowsPictureOnWhite()
 {
     Painted table(2, 1, 40, 20);
-    auto &[view, grid] = table;
+    auto &[view, grid, attached] = table;
     QImage picture(10, 10, QImage::Format_RGB32);
     picture.fill(QColor(200, 0, 0));
     grid.setColorImage(picture, WinColor::Blue);
@@ -164,7 +165,7 @@ void TestGridView::keyColourCellShowsPictureOnWhite()
 void TestGridView::captionStaysInsideItsCell()
 {
     Painted table(3, 1, 40, 20);
-    auto &[view, grid] = table;
+    auto &[view, grid, attached] = table;
     grid.setCaption(1, 1, QStringLiteral("12"));
     grid.setAlignment(1, 1, CellGrid::AlignRight);
     grid.setCaption(2, 1, QStringLiteral("12"));
@@ -194,7 +195,7 @@ void TestGridView::unchangedCellsAreNotPaintedAgain()
     palette.setColor(QPalette::Button, QColor(10, 20, 30));
     view.setPalette(palette);
     CellGrid grid;
-    grid.initialize(&view);
+    const ViewAttachment attached = grid.attachSurface(&view);
     grid.setGridColRow(2, 1, 40, 20);
     grid.backColorRow(1, WinColor::ButtonFace);
     grid.refresh();
@@ -210,11 +211,11 @@ void TestGridView::unchangedCellsAreNotPaintedAgain()
 void TestGridView::clicksReachTheGrid()
 {
     Painted table(3, 2, 40, 20);
-    auto &[view, grid] = table;
+    auto &[view, grid, attached] = table;
     grid.refresh();
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
-    QSignalSpy clicks(&grid, &CellGrid::MouseClick);
+    QSignalSpy clicks(&grid, &CellGrid::mouseClicked);
 
     QTest::mouseClick(&view, Qt::LeftButton, Qt::NoModifier, QPoint(41, 5));     // grid line: cell 1
     QTest::mouseClick(&view, Qt::RightButton, Qt::ShiftModifier, QPoint(42, 22));
@@ -228,10 +229,10 @@ void TestGridView::clicksReachTheGrid()
 void TestGridView::doubleClickIsTwoClicks()
 {
     Painted table(3, 2, 40, 20);
-    auto &[view, grid] = table;
+    auto &[view, grid, attached] = table;
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
-    QSignalSpy clicks(&grid, &CellGrid::MouseClick);
+    QSignalSpy clicks(&grid, &CellGrid::mouseClicked);
     // What the window system delivers for a double click.
     const QPointF at(60, 30);
     for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonPress,
@@ -288,11 +289,11 @@ void TestGridView::releaseElsewhereIsNoClick_data()
 void TestGridView::releaseElsewhereIsNoClick()
 {
     Painted table(3, 2, 40, 20);
-    auto &[view, grid] = table;
+    auto &[view, grid, attached] = table;
     grid.refresh();
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
-    QSignalSpy clicks(&grid, &CellGrid::MouseClick);
+    QSignalSpy clicks(&grid, &CellGrid::mouseClicked);
     QFETCH(QPoint, release);
     QTest::mousePress(&view, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
     QTest::mouseRelease(&view, Qt::LeftButton, Qt::NoModifier, release);

@@ -35,6 +35,7 @@ private:
     std::unique_ptr<GridView> m_listView;
     std::unique_ptr<SingleListStore> m_list;
     std::unique_ptr<SinglesPageController> m_singles;
+    ViewAttachment m_attached;
 };
 
 void TestSingleSheetView::build(double dpi)
@@ -46,7 +47,7 @@ void TestSingleSheetView::build(double dpi)
     m_list = std::make_unique<SingleListStore>();
     m_singles = std::make_unique<SinglesPageController>(*m_list);
     m_view->giveMarkPictures(m_singles->sheet());
-    m_singles->initialize(m_view.get(), m_countView.get(), m_listView.get());
+    m_attached = m_singles->attach(m_view.get(), m_countView.get(), m_listView.get());
     m_singles->show();
     m_view->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));

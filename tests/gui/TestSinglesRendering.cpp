@@ -115,12 +115,12 @@ void TestSinglesRendering::singlesPage()
 
     Views views;
     SheetMatchGrid game;
-    game.initialize(&views.game, 26);
+    const ViewAttachment gameAttached = game.attach(&views.game);
     game.setScheduleData(schedule.schedule());
     SingleListStore list;
     SinglesPageController singles(list);
     views.sheet.giveMarkPictures(singles.sheet());
-    singles.initialize(&views.sheet, &views.count, &views.estimates);
+    const ViewAttachment singlesAttached = singles.attach(&views.sheet, &views.count, &views.estimates);
     list.replace(twentyFiveSingles());
     singles.setVoteData(vote.vote());
     singles.show();

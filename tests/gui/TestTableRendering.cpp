@@ -96,21 +96,21 @@ void TestTableRendering::resultPageTables()
 
     GradeTable grade;
     GridView *gradeView = newView();
-    grade.initialize(gradeView, 40, 21);
+    const ViewAttachment gradeAttached = grade.attach(gradeView);
     grade.setValue(counts, 1478);
 
     OutcomeSelector selector;
     GridView *selectorView = newView();
-    selector.initialize(selectorView, 30, 21);
+    const ViewAttachment selectorAttached = selector.attach(selectorView);
     GameStateTable states{};
     for (int match = 0; match < 14; ++match)
         states[std::size_t(match)][std::size_t(match % 3)] = match < 9 ? 1 : 2;
     states[12].fill(3);
     selector.setValue(states);
 
-    MarkCountTable count;
+    MarkCountTable count(67, 21);
     GridView *countView = newView();
-    count.initialize(countView, 67, 21);
+    const ViewAttachment countAttached = count.attach(countView);
     MarkCounts marks{};
     for (int match = 0; match < 14; ++match) {
         marks[0][std::size_t(match)] = 1594323 - match * 1000;
@@ -119,16 +119,16 @@ void TestTableRendering::resultPageTables()
     }
     count.setColor(selector.getVisible());
     count.setValue(marks);
-    MarkCountTable percent;
+    MarkCountTable percent(67, 21);
     GridView *percentView = newView();
-    percent.initialize(percentView, 67, 21);
+    const ViewAttachment percentAttached = percent.attach(percentView);
     percent.setColor(selector.getVisible());
     percent.setValue(marks);
     percent.setPercent(true);
 
     ConfirmedPrizeTable prizes;
     GridView *prizesView = newView();
-    prizes.initialize(prizesView, 40, 21);
+    const ViewAttachment prizesAttached = prizes.attach(prizesView);
     ResultData result;
     result.roundNumber = 1478;
     const qint64 prize[] = {600000000, 12345678, 123456, 7890, 1234, 0};
@@ -143,7 +143,7 @@ void TestTableRendering::resultPageTables()
 
     ResultGrid grid;
     GridView *gridView = newView();
-    grid.initialize(gridView, 25, 21);
+    const ViewAttachment gridAttached = grid.attach(gridView);
     const quint32 keys[] = {WinColor::Blue, WinColor::Yellow, WinColor::Red, WinColor::Green};
     for (int picture = 0; picture < 4; ++picture)
         grid.setColorImage(Pictures::resultState(picture), keys[picture]);
@@ -166,7 +166,7 @@ void TestTableRendering::resultPageTables()
 
     EstimateTable estimates;
     GridView *estimatesView = newView();
-    estimates.initialize(estimatesView, 52, 28);
+    const ViewAttachment estimatesAttached = estimates.attach(estimatesView);
     VoteData vote;
     vote.roundNumber = 1478;
     for (int match = 1; match <= 14; ++match) {
@@ -273,7 +273,7 @@ void TestTableRendering::checkPage()
     for (int picture = 0; picture < 4; ++picture)
         pictures.append(Pictures::resultState(picture));
     CheckPageController page;
-    page.initialize(gridView, gradeView, multiView, countView, confirmedView, nullptr, pictures);
+    const ViewAttachment pageAttached = page.attach(gridView, gradeView, multiView, countView, confirmedView, pictures);
     page.setResultData(1478, {}, result.result(), false);
 
     // The outcomes with a few marks changed, more towards the end of the list.
@@ -298,7 +298,7 @@ void TestTableRendering::checkPage()
     GridView *matchView = newView();
     auto *voteArea = new VoteAreaView(matchView);
     MatchList game;
-    game.initialize(matchView, voteArea, voteArea, false);
+    const ViewAttachment gameAttached = game.attach(matchView, voteArea, voteArea);
     game.showSchedule(schedule.schedule());
     game.vote(vote.vote());
 
@@ -324,7 +324,7 @@ void TestTableRendering::checkPage()
     painter.end();
     QVERIFY(RenderedPictures::save(list, QStringLiteral("check_match_list_with_bars"), dpi));
     QCOMPARE(page.revealed(), reveals);
-    QCOMPARE(page.pageText(), QStringLiteral("1／3"));
+    QCOMPARE(page.paging().pageText(), QStringLiteral("1／3"));
 }
 
 QTEST_MAIN(TestTableRendering)

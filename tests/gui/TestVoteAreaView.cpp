@@ -15,10 +15,10 @@ struct PaintedMatchList
     GridView matches;
     VoteAreaView *votes = new VoteAreaView(&matches);
     MatchList game;
+    ViewAttachment attached = game.attach(&matches, votes, votes);
 
     PaintedMatchList()
     {
-        game.initialize(&matches, votes, votes, false);
         VoteData vote;
         vote.roundNumber = 1478;
         const int counts[3] = {50, 30, 20};   // "1", "0", "2"
@@ -89,7 +89,7 @@ void TestVoteAreaView::clicksOnBarsAndRates()
     PaintedMatchList list;
     list.matches.show();
     QVERIFY(QTest::qWaitForWindowExposed(&list.matches));
-    QSignalSpy clicks(&list.game, &MatchList::VoteClick);
+    QSignalSpy clicks(&list.game, &MatchList::voteClicked);
     QTest::mouseClick(list.votes, Qt::LeftButton, Qt::NoModifier, QPoint(150, 18));   // on bar 1
     QTest::mouseClick(list.votes, Qt::RightButton, Qt::NoModifier, QPoint(30, 5));    // on the rates of match 1
     QCOMPARE(clicks.size(), 2);

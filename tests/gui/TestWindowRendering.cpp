@@ -103,14 +103,14 @@ void TestWindowRendering::mainWindowPages()
         window->selectPage(page);
         if (page == 2) {
             for (int reveal = 0; reveal < 3; ++reveal)
-                window->document().RevealNext();
+                window->document().revealNext();
         }
         QApplication::processEvents();
         QVERIFY(window->grab().save(folder + QStringLiteral("/main_page%1_%2dpi.png").arg(page).arg(dpi)));
         QCOMPARE(clippedCaptions(*window).join(u'|'), QString());
         QVERIFY(!window->clientPanel()->findChild<QWidget *>(QStringLiteral("picPage_%1").arg(page))->visibleRegion().isEmpty());
     }
-    window->document().RevealAll();
+    window->document().revealAll();
     QApplication::processEvents();
     QVERIFY(window->grab().save(folder + QStringLiteral("/main_page2_all_%1dpi.png").arg(dpi)));
     // A reading of the list stopped with 中止: the page says so, unclipped.
@@ -232,7 +232,7 @@ void TestWindowRendering::historyChartOfThreeHundredRounds()
     HistoryChart chart;
     view.resize(PageParts::scaledX(1100), PageParts::scaledY(240));
     view.attachChart(&chart);
-    chart.initialize(&view);
+    const ViewAttachment chartAttached = chart.attach(&view);
     QList<HistoryRow> rows;
     for (int i = 0; i < 300; ++i) {
         HistoryRow row;

@@ -133,7 +133,7 @@ void TestHistoryChart::refreshDrawsOnTheSurface()
 {
     MeasuringSurface surface(QSize(400, 200));
     HistoryChart chart;
-    chart.initialize(&surface);
+    const ViewAttachment chartAttached = chart.attach(&surface);
     chart.setRows({row(5, 100)});
     QCOMPARE(surface.drawn.size(), 2);
     QCOMPARE(surface.drawn.last().size, QSize(400, 200));

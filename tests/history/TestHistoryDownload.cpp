@@ -24,7 +24,7 @@ QString resultFile(int round)
 // The run to its end, with the box; its summary.
 HistoryDownload::Summary run(HistoryDownload &download, const QList<qint32> &rounds)
 {
-    awaitDone([&](Completion done) { download.Run(rounds, std::move(done)); });
+    awaitDone([&](Completion done) { download.run(rounds, std::move(done)); });
     return download.summary();
 }
 
@@ -75,9 +75,9 @@ void TestHistoryDownload::everyRoundInOneGoWithOneBox()
 {
     const HistoryDownload::Summary summary = quickRun({1476, 1477, 1478, 1490});
     QCOMPARE(summary.downloaded, 2);
-    QCOMPARE(summary.Failed, 1);        // 1477: the prize block ends early
-    QCOMPARE(summary.Unpublished, 1);   // 1490: the site has nothing yet
-    QVERIFY(!summary.Stopped && !summary.unreachable);
+    QCOMPARE(summary.failed, 1);        // 1477: the prize block ends early
+    QCOMPARE(summary.unpublished, 1);   // 1490: the site has nothing yet
+    QVERIFY(!summary.stopped && !summary.unreachable);
     QCOMPARE(boxLines(m_bed->ui),
              QStringList{boxLine(Ui::Icon::Information, QStringLiteral(" くじ結果"), HistoryDownload::summaryText(summary))});
     QVERIFY(HistoryDownload::summaryText(summary).contains(QStringLiteral("ダウンロードした開催回：2")));
@@ -103,7 +103,7 @@ void TestHistoryDownload::serverThatStopsAnsweringHalfWay()
         m_bed->site.serve(OfficialSite::resultAddress(round), cut);
     const HistoryDownload::Summary summary = quickRun({1478, 1479, 1480, 1481});
     QCOMPARE(summary.downloaded, 1);
-    QCOMPARE(summary.Failed, 2);
+    QCOMPARE(summary.failed, 2);
     QVERIFY(summary.unreachable);
     QCOMPARE(m_bed->site.requestsFor(OfficialSite::resultAddress(1481)), 0);
     QVERIFY(HistoryResults::hasReadableFile(1478));
@@ -121,7 +121,7 @@ void TestHistoryDownload::deadServerFromTheStart()
     OfficialSite::pointSettingsAtDeadServer();
     const HistoryDownload::Summary summary = quickRun({1476, 1477, 1478, 1479, 1480});
     QVERIFY(summary.unreachable);
-    QCOMPARE(summary.Failed, HistoryDownload::FailuresOfDeadServer);
+    QCOMPARE(summary.failed, HistoryDownload::FailuresOfDeadServer);
     QCOMPARE(m_bed->ui.boxes().size(), 1);
     QCOMPARE(m_bed->ui.boxes()[0].icon, Ui::Icon::Warning);
     QVERIFY2(m_bed->ui.boxes()[0].text.startsWith(
@@ -143,7 +143,7 @@ void TestHistoryDownload::stopEndsAfterTheCurrentRound()
     HistoryDownload download;
     download.setInterval(50);
     const HistoryDownload::Summary summary = run(download, {1476, 1478, 421});
-    QVERIFY(summary.Stopped);
+    QVERIFY(summary.stopped);
     QCOMPARE(summary.downloaded, 1);
     QCOMPARE(m_bed->site.requests(), 1);
     QVERIFY(HistoryResults::hasReadableFile(1476));
@@ -164,8 +164,8 @@ void TestHistoryDownload::stopDuringThePauseEndsAtOnce()
             m_bed->ui.pressProgressStop();
     });
     user.start();
-    QVERIFY(awaitDone([&](Completion done) { download.Run({1476, 1478}, std::move(done)); }, 60000));
-    QVERIFY(download.summary().Stopped);
+    QVERIFY(awaitDone([&](Completion done) { download.run({1476, 1478}, std::move(done)); }, 60000));
+    QVERIFY(download.summary().stopped);
     QCOMPARE(download.summary().downloaded, 1);
     QCOMPARE(m_bed->site.requests(), 1);
     QVERIFY(!m_bed->ui.progressShown());
@@ -191,7 +191,7 @@ void TestHistoryDownload::windowThreadRunsOnDuringThePause()
             ++ticksBetweenTheRequests;
     });
     const TickCounter::End end
-        = ticker.runToEnd([&](Completion done) { download.Run({1476, 1478}, std::move(done)); }, 120000);
+        = ticker.runToEnd([&](Completion done) { download.run({1476, 1478}, std::move(done)); }, 120000);
     QCOMPARE(end.insideTheCall, 0);
     QCOMPARE(end.count, 1);
     QCOMPARE(download.summary().downloaded, 2);
@@ -207,8 +207,8 @@ void TestHistoryDownload::theStandInSiteHasASeason()
         season.append(round);
     const HistoryDownload::Summary summary = quickRun(season);
     QCOMPARE(summary.downloaded, 28);
-    QCOMPARE(summary.Failed, 1);   // 1477
-    QCOMPARE(summary.Unpublished, 0);
+    QCOMPARE(summary.failed, 1);   // 1477
+    QCOMPARE(summary.unpublished, 0);
     HistoryResults results;
     for (const qint32 round : season)
         QCOMPARE(results.of(round).roundNumber, round == 1477 ? 0 : round);

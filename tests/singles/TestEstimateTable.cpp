@@ -110,7 +110,7 @@ void TestEstimateTable::layout()
     DisplayScale::setDpiSource([dpi] { return DisplayScale::Dpi{dpi, dpi}; });
     RecordingSurface surface;
     EstimateTable table;
-    table.initialize(&surface, 52, 28);
+    const ViewAttachment tableAttached = table.attach(&surface);
     const CellGrid &grid = table.grid();
     QCOMPARE(grid.cols(), 11);
     QCOMPARE(grid.rows(), 5);
@@ -125,14 +125,14 @@ void TestEstimateTable::layout()
                                                         WinColor::LightYellow, WinColor::White}));
     QCOMPARE(grid.backColor(1, 4), WinColor::LightYellow);
     for (int row = 1; row <= 5; ++row)
-        QCOMPARE(grid.Alignment(2, row), qint16(row <= 3 ? CellGrid::AlignRight : CellGrid::AlignCenter));
+        QCOMPARE(grid.alignment(2, row), qint16(row <= 3 ? CellGrid::AlignRight : CellGrid::AlignCenter));
 }
 
 void TestEstimateTable::withoutVoteData()
 {
     RecordingSurface surface;
     EstimateTable table;
-    table.initialize(&surface, 52, 28);
+    const ViewAttachment tableAttached = table.attach(&surface);
     QVERIFY(!table.ranksPresent());
     table.setData(0, 0);   // every mark "0"
     table.setData(9, AllOnes);
@@ -153,7 +153,7 @@ void TestEstimateTable::estimatesAndRanks()
 {
     RecordingSurface surface;
     EstimateTable table;
-    table.initialize(&surface, 52, 28);
+    const ViewAttachment tableAttached = table.attach(&surface);
     // Every match: 50% on "1", 30% on "0", 20% on "2".
     table.setVoteData(votes(1478, 30, 50, 20));
     QVERIFY(table.ranksPresent());
@@ -177,7 +177,7 @@ void TestEstimateTable::emptySlotShowsEmptyCells()
 {
     RecordingSurface surface;
     EstimateTable table;
-    table.initialize(&surface, 52, 28);
+    const ViewAttachment tableAttached = table.attach(&surface);
     table.setVoteData(votes(1478, 30, 50, 20));
     table.setData(2, AllOnes);
     QVERIFY(!table.grid().caption(4, 1).isEmpty());
@@ -201,7 +201,7 @@ void TestEstimateTable::rankTies()
     QFETCH(QList<int>, ranks);
     RecordingSurface surface;
     EstimateTable table;
-    table.initialize(&surface, 52, 28);
+    const ViewAttachment tableAttached = table.attach(&surface);
     table.setVoteData(votes(1478, counts[0], counts[1], counts[2]));
     for (int mark = 0; mark < 3; ++mark)
         QCOMPARE(int(table.rank(13, mark)), ranks[mark]);
@@ -211,7 +211,7 @@ void TestEstimateTable::roundWithoutVotesCountsEveryOutcomeAlike()
 {
     RecordingSurface surface;
     EstimateTable table;
-    table.initialize(&surface, 52, 28);
+    const ViewAttachment tableAttached = table.attach(&surface);
     table.setVoteData(votes(1478, 0, 0, 0));
     table.setData(0, 0);
     // 39 x 3^14 = 186,535,791 yen.

@@ -20,7 +20,7 @@ private Q_SLOTS:
     void layout();
     void headerNumbersAndBands();
     void showsDatesAndTeams();
-    void scheduleBeforeInitializeIsReported();
+    void scheduleBeforeTheAreaIsKept();
 };
 
 void TestSheetMatchGrid::cleanup()
@@ -51,7 +51,7 @@ void TestSheetMatchGrid::layout()
     DisplayScale::setDpiSource([dpi] { return DisplayScale::Dpi{dpi, dpi}; });
     RecordingSurface surface;
     SheetMatchGrid game;
-    game.initialize(&surface, 26);
+    const ViewAttachment gameAttached = game.attach(&surface);
     const CellGrid &grid = game.grid();
     QCOMPARE(grid.cols(), 4);
     QCOMPARE(grid.rows(), 15);
@@ -68,7 +68,7 @@ void TestSheetMatchGrid::headerNumbersAndBands()
 {
     RecordingSurface surface;
     SheetMatchGrid game;
-    game.initialize(&surface, 26);
+    const ViewAttachment gameAttached = game.attach(&surface);
     const CellGrid &grid = game.grid();
     QCOMPARE(row(grid, 1, 1, 4), (QStringList{"開催日", "No", "ホーム", "アウェイ"}));
     QCOMPARE(column(grid, 2, 2, 15),
@@ -86,7 +86,7 @@ void TestSheetMatchGrid::showsDatesAndTeams()
 {
     RecordingSurface surface;
     SheetMatchGrid game;
-    game.initialize(&surface, 26);
+    const ViewAttachment gameAttached = game.attach(&surface);
     ScheduleData schedule;
     schedule.roundNumber = 1478;
     schedule.game[1] = {QStringLiteral("浦和"), QStringLiteral("鹿島"),
@@ -107,15 +107,19 @@ void TestSheetMatchGrid::showsDatesAndTeams()
     QCOMPARE(row(grid, 2, 1, 4), (QStringList{"", "1", "", ""}));
 }
 
-void TestSheetMatchGrid::scheduleBeforeInitializeIsReported()
+// Whole when made: the grid takes a schedule before the page attaches its
+// area, with no box, and the area shows it once attached.
+void TestSheetMatchGrid::scheduleBeforeTheAreaIsKept()
 {
     RecordingUi ui;
     SheetMatchGrid game;
-    game.setScheduleData(ScheduleData{});
-    QCOMPARE(ui.boxes().size(), 1);
-    QCOMPARE(ui.boxes()[0].icon, Ui::Icon::Warning);
-    QCOMPARE(ui.boxes()[0].title, QStringLiteral("QUDO / clsTSingleGame / Schedure"));
-    QCOMPARE(ui.boxes()[0].text, QStringLiteral("Initialize Err"));
+    ScheduleData schedule;
+    schedule.game[1].home = QStringLiteral("鹿島");
+    game.setScheduleData(schedule);
+    QVERIFY(ui.boxes().isEmpty());
+    RecordingSurface surface;
+    const ViewAttachment attached = game.attach(&surface);
+    QCOMPARE(surface.drawnCell(3, 2)->caption, QStringLiteral("鹿島"));
 }
 
 QTEST_GUILESS_MAIN(TestSheetMatchGrid)

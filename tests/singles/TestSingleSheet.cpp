@@ -37,6 +37,7 @@ private:
     std::unique_ptr<MarkSheet> sheetAt(double dpi);
 
     std::unique_ptr<RecordingSheetSurface> m_surface;
+    ViewAttachment m_attached;
 };
 
 namespace {
@@ -64,7 +65,7 @@ std::unique_ptr<MarkSheet> TestSingleSheet::sheetAt(double dpi)
     setDpi(dpi);
     auto sheet = std::make_unique<MarkSheet>();
     RecordingSheetSurface::givePictures(*sheet);
-    sheet->initialize(m_surface.get());
+    m_attached = sheet->attachSurface(m_surface.get());
     return sheet;
 }
 
@@ -265,7 +266,7 @@ void TestSingleSheet::pressesBesideTheBoxesAreNothing()
 {
     const auto sheet = sheetAt(120);
     QSignalSpy downs(sheet.get(), &MarkSheet::mouseDown);
-    QSignalSpy clicks(sheet.get(), &MarkSheet::NoClick);
+    QSignalSpy clicks(sheet.get(), &MarkSheet::numberClicked);
     const QRectF box = sheet->markBoxRect(2, 0, 5);
     const QPointF beside[] = {
         box.topLeft() - QPointF(1, 0),                    // the gap left of the box
@@ -286,7 +287,7 @@ void TestSingleSheet::pressesBesideTheBoxesAreNothing()
 void TestSingleSheet::numberClickNeedsPressAndReleaseOnTheLabel()
 {
     const auto sheet = sheetAt(96);
-    QSignalSpy clicks(sheet.get(), &MarkSheet::NoClick);
+    QSignalSpy clicks(sheet.get(), &MarkSheet::numberClicked);
     const QPointF label = sheet->numberRect(8).center();
     sheet->pressAt(1, label);
     QCOMPARE(clicks.size(), 0);

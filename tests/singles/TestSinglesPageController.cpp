@@ -64,6 +64,7 @@ private:
     std::unique_ptr<RecordingSurface> m_listSurface;
     std::unique_ptr<SingleListStore> m_list;
     std::unique_ptr<SinglesPageController> m_singles;
+    ViewAttachment m_attached;
     std::unique_ptr<SinglesLog> m_log;
 };
 
@@ -89,7 +90,7 @@ void TestSinglesPageController::init()
     m_list = std::make_unique<SingleListStore>();
     m_singles = std::make_unique<SinglesPageController>(*m_list);
     RecordingSheetSurface::givePictures(m_singles->sheet());
-    m_singles->initialize(m_sheetSurface.get(), m_countSurface.get(), m_listSurface.get());
+    m_attached = m_singles->attach(m_sheetSurface.get(), m_countSurface.get(), m_listSurface.get());
     m_log = std::make_unique<SinglesLog>(*m_list, *m_singles);
 }
 
@@ -167,7 +168,7 @@ void TestSinglesPageController::markClickOnEmptySlotAddsSingleNumberOne()
     QFETCH(int, mark);
     QFETCH(int, match);
     showList({});
-    QSignalSpy values(m_list.get(), &SingleListStore::ChangeValue);
+    QSignalSpy values(m_list.get(), &SingleListStore::valueChanged);
     clickMark(slot, mark, match);
 
     QCOMPARE(values.size(), 0);
@@ -196,7 +197,7 @@ void TestSinglesPageController::eleventhSingleMovesToPageTwo()
     m_singles->add();
 
     QCOMPARE(m_log->lines, (QStringList{"page 1／2", "ChangeCount 11", "ChangeFrame", "page 2／2"}));
-    QCOMPARE(m_singles->Page(), 1);
+    QCOMPARE(m_singles->page(), 1);
     QCOMPARE(m_singles->pageText(), QStringLiteral("2／2"));
     QCOMPARE(arrows.last(), (QVariantList{true, false}));
     QCOMPARE(numbers()[0], QStringLiteral("11"));
@@ -212,14 +213,14 @@ void TestSinglesPageController::eleventhSingleMovesToPageTwo()
 void TestSinglesPageController::markClickChangesOneMark()
 {
     showList({0, 0});
-    QSignalSpy values(m_list.get(), &SingleListStore::ChangeValue);
+    QSignalSpy values(m_list.get(), &SingleListStore::valueChanged);
     QSignalSpy frames(m_list.get(), &SingleListStore::changeFrame);
     clickMark(1, 2, 0);
 
     QCOMPARE(values.size(), 1);
     QCOMPARE(values[0], (QVariantList{1, 2}));
     QCOMPARE(frames.size(), 1);
-    QCOMPARE(m_log->lines, (QStringList{"ChangeValue 1 2", "ChangeFrame"}));
+    QCOMPARE(m_log->lines, (QStringList{"valueChanged 1 2", "ChangeFrame"}));
     QCOMPARE(m_list->codes(), (QList<qint32>{0, 2}));
     QCOMPARE(m_singles->singles(), (QList<qint32>{0, 2}));
     QCOMPARE(m_list->frame()[0][0], 1);
@@ -239,7 +240,7 @@ void TestSinglesPageController::clickingTheMarkShownChangesNothing()
     showList({19});   // "1", "0", "2" on matches 1, 2, 3
     const MarkCounts before = m_list->frame();
     clickMark(0, 2, 2);
-    QCOMPARE(m_log->lines, (QStringList{"ChangeValue 0 19", "ChangeFrame"}));
+    QCOMPARE(m_log->lines, (QStringList{"valueChanged 0 19", "ChangeFrame"}));
     QCOMPARE(m_list->codes(), QList<qint32>{19});
     QCOMPARE(m_list->frame(), before);
 }
@@ -273,13 +274,13 @@ void TestSinglesPageController::arrowsStayAtTheEnds()
     showList(singles(25));
     QSignalSpy arrows(m_singles.get(), &SinglesPageController::arrowsChanged);
     m_singles->movePrevious();
-    QCOMPARE(m_singles->Page(), 0);
+    QCOMPARE(m_singles->page(), 0);
     QCOMPARE(arrows.last(), (QVariantList{false, true}));
     m_singles->moveNext();
     QCOMPARE(arrows.last(), (QVariantList{true, true}));
     m_singles->moveNext();
     m_singles->moveNext();
-    QCOMPARE(m_singles->Page(), 2);
+    QCOMPARE(m_singles->page(), 2);
     QCOMPARE(m_singles->pageText(), QStringLiteral("3／3"));
     QCOMPARE(arrows.last(), (QVariantList{true, false}));
     m_singles->movePrevious();
@@ -384,7 +385,7 @@ void TestSinglesPageController::deletingTheWholeLastPageShowsTheNewLastPage()
     MarkCounts frame{};
     FrameCounter::getSingleFrame(qint32(kept.size()), kept, frame);
     QCOMPARE(m_list->frame(), frame);
-    QCOMPARE(m_singles->Page(), 1);
+    QCOMPARE(m_singles->page(), 1);
     QCOMPARE(numbers(), (QStringList{"11", "12", "13", "14", "15", "16", "17", "18", "19", ""}));
     QCOMPARE(m_singles->previousUsable(), true);
     QCOMPARE(m_singles->nextUsable(), false);
@@ -403,7 +404,7 @@ void TestSinglesPageController::deletingEverySingleLeavesPageOne()
     QVERIFY(m_list->codes().isEmpty());
     QCOMPARE(m_list->frame(), MarkCounts{});
     QCOMPARE(m_singles->count(), 0);
-    QCOMPARE(m_singles->Page(), 0);
+    QCOMPARE(m_singles->page(), 0);
     QCOMPARE(m_singles->pageText(), QStringLiteral("1／1"));
     QCOMPARE(numbers(), EmptyNumbers);
     QCOMPARE(m_sheetSurface->markedMarks(0), NoMarks);
@@ -446,7 +447,7 @@ void TestSinglesPageController::addExRefusesOtherTexts()
 
 void TestSinglesPageController::replacedListFormatsCountAndClearsSelection()
 {
-    QSignalSpy countTexts(m_singles.get(), &SinglesPageController::CountTextChanged);
+    QSignalSpy countTexts(m_singles.get(), &SinglesPageController::countTextChanged);
     showList(singles(30));
     m_singles->movePage(2);
     m_singles->setAllSelect(true);
@@ -455,7 +456,7 @@ void TestSinglesPageController::replacedListFormatsCountAndClearsSelection()
     QCOMPARE(countTexts.last()[0].toString(), QStringLiteral("12,345"));
     QCOMPARE(m_singles->lastPage(), 1234);
     // The page stays where the new list has it, showing the new singles.
-    QCOMPARE(m_singles->Page(), 2);
+    QCOMPARE(m_singles->page(), 2);
     QCOMPARE(numbers()[0], QStringLiteral("21"));
     QCOMPARE(m_sheetSurface->markedMarks(0), QStringLiteral("12000000000000"));   // code 7
     QVERIFY(!m_singles->isSelected(0));
@@ -469,7 +470,7 @@ void TestSinglesPageController::viewNeverShowsSinglesTheListNoLongerHolds()
     showList(singles(25));
     m_singles->movePage(2);
     m_list->clear();
-    QCOMPARE(m_singles->Page(), 0);
+    QCOMPARE(m_singles->page(), 0);
     QCOMPARE(m_singles->pageText(), QStringLiteral("1／1"));
     QCOMPARE(numbers(), EmptyNumbers);
     QCOMPARE(m_sheetSurface->markedMarks(4), NoMarks);
