@@ -9,7 +9,7 @@ class PageLines;
 
 // Reads the BIG block of the official result page of one round (the page also
 // holds the other products of the BIG family): prizes, winners and carry-over
-// per grade, sales figures, dates, and score and outcome of the 14 matches.
+// per grade, sales figures, dates, and score and outcome of the round's matches.
 class ResultPageReader : public OfficialPage
 {
 public:

@@ -9,7 +9,7 @@
 class PageLines;
 
 // Reads the official designated-match page of one BIG round: the round, the
-// 14 matches with short team names, the sales and payout dates and whether
+// round's matches with short team names, the sales and payout dates and whether
 // the round was called off.
 class SchedulePageReader : public OfficialPage
 {

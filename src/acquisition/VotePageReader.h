@@ -10,7 +10,7 @@
 class PageLines;
 
 // Reads the official toto vote-status page of one round and carries the vote
-// shares of its 13 toto matches over to the 14 BIG matches of the round's
+// shares of its 13 toto matches over to the BIG matches of the round's
 // schedule file, matching home and away team names.
 class VotePageReader : public OfficialPage
 {

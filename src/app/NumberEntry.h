@@ -5,8 +5,8 @@
 #include <QChar>
 #include <QString>
 
-// The rules of the number-entry dialog, where a single is typed as its 14
-// marks: "0", "1" and "2" only, OK once all 14 are there.
+// The rules of the number-entry dialog, where a single is typed as its
+// marks: "0", "1" and "2" only, OK once every match has its mark.
 namespace NumberEntry {
 
 inline constexpr int length = LotteryRules::MatchCount;

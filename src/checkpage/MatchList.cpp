@@ -1,5 +1,7 @@
 #include "checkpage/MatchList.h"
 
+#include "checkpage/VoteAreaLayout.h"
+
 #include "support/Convert.h"
 #include "support/DisplayScale.h"
 #include "support/Format.h"
@@ -47,7 +49,7 @@ MatchList::MatchList(bool showLeague, QObject *parent)
 
 void MatchList::layOutMatchGrid(bool showLeague)
 {
-    m_grid.setGridColRow(6, Matches + 1, 50, 21);
+    m_grid.setGridColRow(6, Matches + 1, 50, VoteAreaLayout::MatchRowHeight);
     GridStyle::headerRow(m_grid);
     m_grid.setColWidth(LeagueColumn, showLeague ? GridStyle::pixelsX(20) : 0);
     m_grid.setColWidth(NumberColumn, GridStyle::pixelsX(20));
@@ -65,11 +67,12 @@ void MatchList::layOutVoteGrid()
 {
     const QRect place = voteAreaRect();
     m_voteGrid.surface()->moveSurface(place.left(), place.top());
-    m_voteGrid.setGridColRow(3, 2 * Matches, Convert::roundToLong(200.0 / 3.0), 14);
+    m_voteGrid.setGridColRow(3, 2 * Matches, Convert::roundToLong(200.0 / 3.0),
+                             VoteAreaLayout::RateRowHeight);
     // Per match a row of rates and under it the place of the bar: together
     // as high as a row of the match grid.
-    const int rateRow = scaledDown(14);
-    const int barRow = scaledDown(21) - scaledDown(15);
+    const int rateRow = scaledDown(VoteAreaLayout::RateRowHeight);
+    const int barRow = scaledDown(VoteAreaLayout::MatchRowHeight) - scaledDown(VoteAreaLayout::FirstBarTop);
     for (int match = 1; match <= Matches; ++match) {
         m_voteGrid.setRowHeight(2 * match - 1, rateRow);
         m_voteGrid.setRowHeight(2 * match, barRow);

@@ -13,7 +13,7 @@ class BarSurface;
 class GridSurface;
 
 // The match list of the check page: date, league, number, home and away team
-// of the 14 matches, and over the last column the vote area, which shows the
+// of the round's matches, and over the last column the vote area, which shows the
 // toto vote rates of "1", "0" and "2" as numbers and as a three-segment bar
 // per match. A click on the vote area raises voteClicked.
 class MatchList : public QObject
@@ -29,7 +29,7 @@ public:
     // the vote column (moved and sized here, in pixels of surface) and holds
     // the vote grid; voteBars paints the bars over it.
     ViewAttachment attach(GridSurface *surface, GridSurface *voteArea, BarSurface *voteBars);
-    // Date, league, number and teams of the 14 matches.
+    // Date, league, number and teams of the round's matches.
     void showSchedule(const ScheduleData &schedule);
     // Rates, bars and the heading of the vote column.
     void vote(const VoteData &vote);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "evaluation/ResultGrader.h"
+#include "lottery/LotteryRules.h"
 #include "support/ErrorReporter.h"
 #include "cellgrid/CellGrid.h"
 
@@ -17,10 +18,10 @@ class ResultGrid
 {
 public:
     // Per match the mark code, then the grade code.
-    using Marks = std::array<quint8, 15>;
+    using Marks = std::array<quint8, LotteryRules::MatchCount + 1>;
     // Per match the hit-table entry of the single's mark: 0 miss, 1 hits the
     // official result, 2 hits an assumption, 3 cancelled, 4 open.
-    using Hits = std::array<quint8, 14>;
+    using Hits = std::array<quint8, LotteryRules::MatchCount>;
 
     // width, height: the default cell size in layout pixels.
     explicit ResultGrid(int width = 25, int height = 21);

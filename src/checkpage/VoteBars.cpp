@@ -1,5 +1,7 @@
 #include "checkpage/VoteBars.h"
 
+#include "checkpage/VoteAreaLayout.h"
+
 #include "support/Convert.h"
 #include "support/DisplayScale.h"
 #include "support/Money.h"
@@ -101,7 +103,8 @@ BarDrawing VoteBars::bar(int index) const
     drawing.visible = bar.visible;
     drawing.left = GridStyle::pixelsX(1);
     // Under the rates of its match: one match row (and its grid line) per bar.
-    drawing.top = scaledDown(15) + int(std::floor(DisplayScale::scaleY(21) + 1)) * index;
+    drawing.top = scaledDown(VoteAreaLayout::FirstBarTop)
+        + int(std::floor(DisplayScale::scaleY(VoteAreaLayout::MatchRowHeight) + 1)) * index;
     drawing.width = GridStyle::pixelsX(BarWidth);
     drawing.height = GridStyle::pixelsY(BarHeight);
     drawing.segments = segments(drawing.width, drawing.height, bar.counts);

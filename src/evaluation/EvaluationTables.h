@@ -8,8 +8,8 @@
 
 // The tables the result page passes between its controller and its views.
 
-// Singles by number of misses: index 0 holds grade code 1 (all 14 right),
-// index 14 grade code 15.
+// Singles by number of misses: index 0 holds grade code 1 (every match right),
+// the last index the code of a single that misses every match.
 using GradeCounts = std::array<qint32, LotteryRules::GradeCodeCount>;
 
 // One entry per match (0..13) and outcome code (0 "0", 1 "1", 2 "2").

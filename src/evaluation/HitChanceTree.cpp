@@ -78,7 +78,7 @@ private:
         }
     }
 
-    // The nine singles that differ only in matches 13 and 14 are summed side
+    // The nine singles that differ only in the last two matches are summed side
     // by side, each sum still adding its own terms in order.
     void lastTwoMatches(qint32 high, const Products &product)
     {

@@ -15,8 +15,9 @@ namespace {
 
 constexpr int Matches = PrizeEstimator::MatchCount;
 
-// A product of 14 percentages times this is a product of 14 fractions.
-constexpr double PercentProductScale = 1e28; // 100^14
+// A product of one percentage per match times this is a product of
+// fractions: 100 to the power of the match count.
+constexpr double PercentProductScale = 1e28;
 
 Money hundredths(qint64 value)
 {
@@ -37,17 +38,17 @@ std::array<double, 3> numerators(qint32 roundNumber)
     return result;
 }
 
-// The chance, in products of 14 percentages, of matching a single in all 14
-// matches, in exactly 13 or in exactly 12, for Lanes singles at once: each
+// The chance, in products of one percentage per match, of matching a single
+// in every match, in all but one or in all but two, for Lanes singles at once: each
 // lane runs the same double operations in the same order, so every lane is
 // exactly the plain formula of its own single.
 //
 // The plain formula sums, over the missed matches (none; i; i < j, i then j
-// ascending), the product of the 14 per-match factors from match 1 to 14:
+// ascending), the product of the per-match factors in match order:
 // the miss share at a missed match, the hit share elsewhere. Here the product
 // of the factors before a missed match is carried along instead of being
 // multiplied again for every term; each term still multiplies its factors
-// one by one from match 1 to 14, so the rounding is the same.
+// one by one in match order, so the rounding is the same.
 template<int Lanes>
 struct HitChance
 {

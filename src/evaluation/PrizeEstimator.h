@@ -12,7 +12,8 @@
 // Estimates the prize of a single in grades 1, 2 and 3 if its own marks were
 // the round's result. The toto vote shares stand for the share of all tickets
 // carrying each mark, so the tickets that share a grade with the single are
-// proportional to the chance of matching it in 14, 13 or 12 matches; each
+// proportional to the chance of matching it in every match, all but one or
+// all but two; each
 // grade's slice of the pool per ticket divided by that chance is the estimate.
 //
 // Estimates are whole yen, at most Ceiling; 0 means no estimate (no vote data,
@@ -28,7 +29,7 @@ public:
     // Recomputes the pool slices and the vote shares from the record.
     void setVoteData(const VoteData &vote);
 
-    // marks: the mark codes (0, 1, 2) of matches No. 1 to 14.
+    // marks: the mark codes (0, 1, 2) of the matches from No. 1.
     Money getMoney1(std::span<const qint32> marks) const;
     Money getMoney2(std::span<const qint32> marks) const;
     Money getMoney3(std::span<const qint32> marks) const;

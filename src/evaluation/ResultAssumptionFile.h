@@ -5,7 +5,7 @@
 #include <QString>
 
 // The user's assumptions for one round and group, kept between sessions in
-// SysData\Temp: 14 lines, one per match, each the game-state values of the
+// SysData\Temp: one line per match, each the game-state values of the
 // outcome codes 0, 1 and 2 as "v0,v1,v2" and CR LF.
 class ResultAssumptionFile
 {

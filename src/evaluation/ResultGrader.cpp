@@ -99,7 +99,7 @@ void gradeStretch(const GradingPlan &plan, qsizetype from, qsizetype to, quint8 
     }
 }
 
-// Singles by grade code (1..15), four tallies so that neighbours do not wait
+// Singles by grade code, four tallies so that neighbours do not wait
 // on each other's counter.
 void tally(const quint8 *grades, qsizetype length, std::array<std::array<qint32, 16>, 4> &tallies)
 {

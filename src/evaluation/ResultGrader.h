@@ -11,7 +11,7 @@
 
 // The singles of the result page as a compact mark table, and their grade
 // codes against a hit table. The marks are kept match by match (one row of
-// single-count bytes per match, 14 bytes per single in all), so that a
+// single-count bytes per match, one byte per match and single), so that a
 // regrade walks each row with one rule for every byte of it, sixteen singles
 // at a time.
 class ResultGrader

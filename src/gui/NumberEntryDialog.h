@@ -5,7 +5,7 @@
 class QLineEdit;
 class QPushButton;
 
-// The number-entry dialog: a single typed as its 14 marks.
+// The number-entry dialog: a single typed as its marks, one per match.
 class NumberEntryDialog : public QDialog
 {
     Q_OBJECT
@@ -13,7 +13,7 @@ class NumberEntryDialog : public QDialog
 public:
     explicit NumberEntryDialog(QWidget *owner = nullptr);
 
-    // Shows the dialog modally; the 14 marks, or empty when cancelled.
+    // Shows the dialog modally; the marks, or empty when cancelled.
     static QString showDialog(QWidget *owner);
 
     QString result() const { return m_result; }

@@ -5,6 +5,7 @@
 #include "gui/SingleSheetView.h"
 #include "gui/MainMenus.h"
 #include "gui/PageParts.h"
+#include "lottery/LotteryRules.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -109,7 +110,7 @@ void SinglesPage::placeParts()
     const MarkSheet &sheet = m_document.singlesView().sheet();
     const int margin = scaled(8);
     const int gap = scaled(5);
-    const int rowOffset = sheet.rowTop(0) - (m_games->height() - 14 * (sheet.rowHeight() + 1) - 1);
+    const int rowOffset = sheet.rowTop(0) - (m_games->height() - LotteryRules::MatchCount * (sheet.rowHeight() + 1) - 1);
     const int sheetLeft = margin + m_games->width() + gap;
     m_games->move(margin, margin + rowOffset);
     m_sheet->move(sheetLeft, margin);

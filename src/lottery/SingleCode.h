@@ -9,34 +9,35 @@
 #include <span>
 #include <utility>
 
-// Converts between a single code and its composition (marks): the 14 mark
-// codes of matches No. 1 to 14 at index 0 to 13. The code is the composition
+// Converts between a single code and its composition (marks): the mark
+// codes of the matches from No. 1 at index 0 on. The code is the composition
 // read as a base-3 number with match No. 1 as the least significant digit,
 // 0 to 4,782,968.
 //
 // The conversions run inside loops over every single of a list, so they never
-// allocate: the caller owns the 14-entry array and valid input takes an inline
-// path of table look-ups and constant multiplications. Anything else (an array shorter than 14
-// entries, a code outside 0..4,782,968, a composition whose code overflows)
+// allocate: the caller owns the array of one entry per match and valid input takes an inline
+// path of table look-ups and constant multiplications. Anything else (an array shorter than the
+// match count, a code outside 0..4,782,968, a composition whose code overflows)
 // takes the checked path, which fills the output up to the point of failure
 // and reports the failure as an error box.
 class SingleCode
 {
 public:
     static constexpr int MatchCount = LotteryRules::MatchCount;
-    static constexpr qint32 CodeCount = 4782969; // 3^14
-    static constexpr qint32 MaxCode = CodeCount - 1;
 
-    // Entry i is 3^i, i = 0 .. 14.
+    // Entry i is 3^i, i = 0 .. MatchCount.
     static constexpr std::array<qint32, MatchCount + 1> Power = [] {
         std::array<qint32, MatchCount + 1> power{};
         qint32 value = 1;
         for (auto &entry : power) {
             entry = value;
-            value *= 3;
+            value *= LotteryRules::MarkCount;
         }
         return power;
     }();
+    // Every composition has its code: 4,782,969 of them.
+    static constexpr qint32 CodeCount = Power[MatchCount];
+    static constexpr qint32 MaxCode = CodeCount - 1;
 
     // True for the code of a single: 0 … 4,782,968.
     static constexpr bool isValidCode(qint32 code) { return code >= 0 && code <= MaxCode; }
@@ -63,7 +64,7 @@ private:
             decodeChecked(code, marks);
     }
 
-    // Bytes cannot overflow the code: 14 entries of 255 stay far inside 32 bits.
+    // Bytes cannot overflow the code: an entry of 255 per match stays far inside 32 bits.
     void fromBytes(std::span<const quint8> marks, qint32 &code) const
     {
         if (marks.size() >= MatchCount)

@@ -13,7 +13,7 @@
 // the program; a default-constructed record is empty (numbers zero, texts
 // empty, dates not set).
 //
-// Indexing: the 14 designated matches are numbered 1 to 14 and prize grades
+// Indexing: the designated matches are numbered from 1 and prize grades
 // 1 to 6, exactly as the lottery numbers them, so the arrays carry one unused
 // slot at index 0 (Game[1] is match No. 1, Prize[1] is 1等). Vote shares are
 // indexed by the mark of the outcome: 0 other, 1 home win, 2 home loss.
@@ -24,7 +24,7 @@ inline constexpr int GradeCount = LotteryRules::MaxGradeCount;
 inline constexpr int MarkCount = LotteryRules::MarkCount;
 } // namespace RoundData
 
-// Match array indexed 1..14; index 0 is never used.
+// Match array indexed from 1 (match No. 1); index 0 is never used.
 template <typename GameT>
 using RoundGames = std::array<GameT, RoundData::MatchCount + 1>;
 

@@ -30,7 +30,7 @@ public:
     // <開催回>, and <組> when the round has a group.
     void round(qint32 roundNumber, const QString &group);
 
-    // The 14 <指定試合> blocks, each opening with its <番号>; writeGame
+    // The <指定試合> blocks, one per match,, each opening with its <番号>; writeGame
     // writes the rest of one block.
     template<typename Game, typename WriteGame>
     void matches(const RoundGames<Game> &games, WriteGame &&writeGame)

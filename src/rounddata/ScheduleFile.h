@@ -5,7 +5,7 @@
 
 #include <QString>
 
-// The schedule file of one round and group (SysData\BIG_Schedule): the 14
+// The schedule file of one round and group (SysData\BIG_Schedule): the
 // designated matches, the sales and result dates and the round state. It
 // also reads, and can write, the not-held marker: a minimal schedule file
 // recording that the round will not take place (State 1).

@@ -6,7 +6,7 @@
 #include <QString>
 
 // The vote-status file of one round and group (SysData\BIG_Vote): for each of
-// the 14 BIG matches the toto votes and vote rates of home win, other and
+// the BIG matches the toto votes and vote rates of home win, other and
 // home loss, and the moment the status was taken. Totals and round dates are
 // read from files that carry them but never written.
 class VoteFile
@@ -23,7 +23,7 @@ public:
     QString getXmlString() const;
     // Replaces the held record with the one read from the text. A malformed
     // text is reported and gives false; a value that cannot be converted (or
-    // a match number outside 1..14) throws RuntimeError to the caller, as the
+    // a match number outside the round's matches) throws RuntimeError to the caller, as the
     // load reports it. The record is unchanged in both cases.
     bool setXmlString(const QString &xml);
 

@@ -12,7 +12,7 @@
 class Clipboard;
 
 // Takes singles from text copied to the clipboard: every line that spells
-// one single as 14 mark digits "0", "1", "2" (half or full width), match 1
+// one single as its mark digits "0", "1", "2" (half or full width), match 1
 // first. Lines end with CR LF, LF or CR, as any program copies them. Spaces
 // (half and full width), tabs and commas between the marks are dropped, so
 // the program's own CSV lines and a spreadsheet's cells come in too, and so
@@ -50,7 +50,7 @@ private:
     static QString cleanedLine(QStringView line);
     static bool isMarkLine(QStringView line);
 
-    static constexpr int LinesBetweenChecks = 1 << 14;
+    static constexpr int LinesBetweenChecks = 16 * 1024;
 
     Clipboard &m_clipboard;
 };

@@ -9,7 +9,7 @@
 
 // Removal of equal singles from a list: the first of equal singles keeps its
 // place, later copies are dropped. One walk over the list with a flag per
-// possible single (3^14 flags), never a comparison of pairs.
+// possible single (SingleCode::CodeCount flags), never a comparison of pairs.
 class DuplicateSingles
 {
 public:

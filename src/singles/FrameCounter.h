@@ -14,13 +14,13 @@
 // that its frame always matches its list.
 //
 // A code splits into two halves of seven matches each (matches 1 … 7 and
-// 8 … 14). Counting how often each half occurs and unpacking every half once
+// 8 on). Counting how often each half occurs and unpacking every half once
 // at the end keeps the walk over a long list at two increments per single.
 class FrameCounter
 {
 public:
     // The frame of the first singleCount singles (at most the whole list); a
-    // code that is no single (outside 0 … 3^14 − 1) is not counted.
+    // code that is no single (outside 0 … SingleCode::MaxCode) is not counted.
     static void getSingleFrame(qint32 singleCount, std::span<const qint32> singles, MarkCounts &frame);
     static void getSingleFrame(qint32 singleCount, const QList<qint32> &singles, MarkCounts &frame)
     {

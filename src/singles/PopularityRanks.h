@@ -7,7 +7,7 @@
 
 #include <array>
 
-// The popularity rank of every outcome of the round's 14 matches: 0 for the
+// The popularity rank of every outcome of the round's matches: 0 for the
 // most voted outcome of a match (1番人気), 1 for the second, 2 for the third.
 // Ties between vote counts are ranked as the pivot-first sort leaves them:
 // three equal counts rank mark "2" first, then "0", then "1".
@@ -26,7 +26,7 @@ public:
 
     // True after vote data of a round (round number not 0).
     bool isPresent() const { return m_present; }
-    // match 0 … 13 (match No. 1 … 14), mark 0 … 2.
+    // match index from 0 (match No. 1), mark 0 … 2.
     quint8 rank(int match, int mark) const { return m_rank[match][mark]; }
     // How many marks of the single fall on outcomes of rank 0, 1 and 2; a
     // mark outside 0 … 2 is not counted.

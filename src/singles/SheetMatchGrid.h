@@ -6,7 +6,7 @@
 
 class GridSurface;
 
-// The match grid beside the single sheet: the round's 14 designated matches
+// The match grid beside the single sheet: the round's designated matches
 // with date, number and teams, one row per match in the sheet's order.
 class SheetMatchGrid
 {

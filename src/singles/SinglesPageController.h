@@ -49,7 +49,7 @@ public:
     void setAllSelect(bool on);
     // Appends a single with every mark "0".
     void add();
-    // Appends the single written as 14 digits "0", "1", "2", match 1 first;
+    // Appends the single written as one digit per match, "0", "1", "2", match 1 first;
     // false (and nothing done) for any other text.
     bool addEx(const QString &text);
     // Deletes the selected singles after asking.

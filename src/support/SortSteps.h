@@ -107,13 +107,13 @@ inline qsizetype middle(qsizetype lo, qsizetype hi)
 template<typename Entries, typename Before>
 void stableSort(Entries &entries, qsizetype lo, qsizetype hi, Before before)
 {
-    std::vector<qsizetype> order(hi - lo + 1);
-    std::iota(order.begin(), order.end(), lo);
-    std::stable_sort(order.begin(), order.end(),
+    std::vector<qsizetype> sorted(hi - lo + 1);
+    std::iota(sorted.begin(), sorted.end(), lo);
+    std::stable_sort(sorted.begin(), sorted.end(),
                      [&](qsizetype a, qsizetype b) { return before(entries.key(a), entries.key(b)); });
     std::vector<Keyed<typename Entries::Key>> items;
-    items.reserve(order.size());
-    for (qsizetype from : order)
+    items.reserve(sorted.size());
+    for (qsizetype from : sorted)
         items.push_back(entries.item(from));
     for (qsizetype k = 0; k < qsizetype(items.size()); ++k)
         entries.set(lo + k, items[size_t(k)]);
