@@ -43,6 +43,8 @@ WinningSinglesWindow::WinningSinglesWindow(WinningSinglesCommands commands, cons
     scroller->setObjectName(QStringLiteral("scrWinners"));
     scroller->setWidget(m_view);
     scroller->setBackgroundRole(QPalette::Base);
+    // The arrow keys scroll a long list.
+    scroller->setFocusPolicy(Qt::StrongFocus);
     auto *period = namedLabel(QString(), QStringLiteral("lblPayout"), this);
     showPeriod(period);
 
