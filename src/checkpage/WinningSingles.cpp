@@ -9,12 +9,9 @@
 
 namespace {
 
-// The estimator knows grades 1 to 3 only.
-constexpr int EstimatedGrades = 3;
-
 std::optional<Money> estimateOf(const PrizeEstimator &estimator, const WinningSingle &single)
 {
-    if (single.grade > EstimatedGrades)
+    if (single.grade > PrizeEstimator::EstimatedGrades)
         return std::nullopt;
     std::array<qint32, LotteryRules::MatchCount> marks{};
     std::copy(single.marks.begin(), single.marks.end(), marks.begin());
