@@ -87,6 +87,9 @@ public:
     SinglesPageController &singlesView() { return m_pages.singlesView(); }
     MatchList &matchList() { return m_pages.matchList(); }
     CheckPageController &resultEvaluation() { return m_pages.checkPage(); }
+    // 当せんシングル一覧 of the check page; none after a box when it has
+    // not graded the list.
+    std::optional<WinningSingles> winningSingles() const { return m_pages.winningSingles(m_main); }
 
     // The check page's 次の結果を表示 and 全ての結果を表示 can be used: the
     // round has its result and not all of it is shown yet.

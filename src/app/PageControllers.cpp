@@ -32,3 +32,10 @@ void PageControllers::setPercentView(bool percent)
     m_singlesView.setSinglePercent(percent);
     m_checkPage.setPercent(percent);
 }
+
+std::optional<WinningSingles> PageControllers::winningSingles(const RoundSelection &round) const
+{
+    if (!m_checkPage.list().gradesMatch(m_singles.count()))
+        return std::nullopt;
+    return WinningSingles(m_checkPage, round.vote(), m_singles.positionsAreFileLines());
+}

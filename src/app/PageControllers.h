@@ -3,6 +3,7 @@
 #include "app/CheckPageGrading.h"
 #include "checkpage/CheckPageController.h"
 #include "checkpage/MatchList.h"
+#include "checkpage/WinningSingles.h"
 #include "singles/SheetMatchGrid.h"
 #include "singles/SinglesPageController.h"
 
@@ -29,6 +30,9 @@ public:
     // (gradingWaits).
     void showCheckPage(qint32 roundNumber, const RoundSelection &round, bool resultAll, bool busy);
     bool gradingWaits() const { return m_grading.waiting(); }
+    // The winning singles of the check page as graded last; none, after the
+    // box that says so, when it has not graded the list as it is.
+    std::optional<WinningSingles> winningSingles(const RoundSelection &round) const;
     void setPercentView(bool percent);
 
 private:

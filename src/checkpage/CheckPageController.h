@@ -109,6 +109,8 @@ public:
     const ResultPaging &paging() const { return m_paging; }
 
     qint32 roundNumber() const { return m_reveal.roundNumber(); }
+    // The round's result as the page holds it (roundNumber 0: none).
+    const ResultData &result() const { return m_reveal.result(); }
     int revealed() const { return m_reveal.revealed(); }
     qint32 singleCount() const { return m_list.count(); }
     // Of the last grading.

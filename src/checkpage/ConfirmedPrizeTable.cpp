@@ -23,7 +23,7 @@ QString ConfirmedPrizeTable::amountText(Money amount)
 {
     if (amount <= Money())
         return QStringLiteral("0 ");
-    return Format::grouped(amount.roundedWholeUnits()) + u' ';
+    return Format::groupedNumber(amount.roundedWholeUnits());
 }
 
 ConfirmedPrizeTable::ConfirmedPrizeTable(int width, int height)

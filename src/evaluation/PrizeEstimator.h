@@ -23,6 +23,8 @@ class PrizeEstimator
 public:
     static constexpr int MatchCount = RoundData::MatchCount;
     static constexpr qint64 Ceiling = 99'999'999'999;
+    // The grades it estimates: 1 to EstimatedGrades.
+    static constexpr int EstimatedGrades = 3;
 
     PrizeEstimator();
 

@@ -107,6 +107,8 @@ QWidget *CheckPage::createPageControls(const MainActions &actions)
     connect(next, &QToolButton::clicked, &result, &CheckPageController::moveNext);
     m_gradeSortButton = button(QStringLiteral("当せん数順"), QStringLiteral("cmdGradeSort"), controls);
     connect(m_gradeSortButton, &QPushButton::clicked, actions.sortByHits, &QAction::trigger);
+    m_winnersButton = button(QStringLiteral("当せんシングル一覧..."), QStringLiteral("cmdWinners"), controls);
+    connect(m_winnersButton, &QPushButton::clicked, actions.winningSingles, &QAction::trigger);
 
     auto *layout = new QHBoxLayout(controls);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -117,6 +119,7 @@ QWidget *CheckPage::createPageControls(const MainActions &actions)
     layout->addWidget(page);
     layout->addWidget(next);
     layout->addStretch();
+    layout->addWidget(m_winnersButton);
     layout->addWidget(m_gradeSortButton);
     return controls;
 }

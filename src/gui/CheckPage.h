@@ -23,6 +23,7 @@ public:
     CheckPage(MainDocument &document, const MainActions &actions, QWidget *parent = nullptr);
 
     QPushButton *gradeSortButton() const { return m_gradeSortButton; }
+    QPushButton *winnersButton() const { return m_winnersButton; }
 
 private:
     QWidget *createResultView();
@@ -46,4 +47,5 @@ private:
     QPushButton *m_allButton = nullptr;
     QCheckBox *m_resultAllCheck = nullptr;
     QPushButton *m_gradeSortButton = nullptr;
+    QPushButton *m_winnersButton = nullptr;
 };

@@ -139,6 +139,7 @@ void MainMenus::buildTool(QMenuBar *menuBar)
     QMenu *import = addSubmenu(tool, QStringLiteral("mnuTool_ClipImport"), QStringLiteral("クリップボードから取り込み"));
     m_actions.importOnePerLine = addItem(import, QStringLiteral("mnuTool_ClipImport_Class_0"), QStringLiteral("買い目（１口が行）"));
     tool->addSeparator();
+    m_actions.winningSingles = addItem(tool, QStringLiteral("mnuTool_Winners"), QStringLiteral("当せんシングル一覧(&W)..."));
     m_actions.history = addItem(tool, QStringLiteral("mnuTool_History"), QStringLiteral("収支履歴(&R)..."));
 }
 

@@ -40,6 +40,8 @@ struct MainActions
     QAction *copyOnePerLine = nullptr;
     QAction *copyOnePerColumn = nullptr;
     QAction *importOnePerLine = nullptr;
+    // The check page's 当せんシングル一覧; its button shows the same action.
+    QAction *winningSingles = nullptr;
     QAction *history = nullptr;
     // The home page's 海外チーム名 download button; in no menu.
     QAction *updateTeamNames = nullptr;

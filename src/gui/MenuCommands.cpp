@@ -5,6 +5,7 @@
 #include "gui/AboutDialog.h"
 #include "gui/HistoryWindow.h"
 #include "gui/NumberEntryDialog.h"
+#include "gui/WinningSinglesWindow.h"
 #include "support/AppInfo.h"
 
 #include <QAction>
@@ -19,6 +20,8 @@ MenuCommands::MenuCommands(MainDocument &document, MainMenus &menus, FileDialogs
     , m_menus(menus)
     , m_actions(menus.actions())
     , m_window(window)
+    , m_dialogs(dialogs)
+    , m_clipboard(clipboard)
     , m_commands(document, dialogs, clipboard)
 {
     bindFile();
@@ -87,6 +90,10 @@ void MenuCommands::bindTools()
     connect(m_actions.importOnePerLine, &QAction::triggered, this, [this] { m_commands.importFromClipboard(); });
     connect(m_actions.updateTeamNames, &QAction::triggered, this,
             [this] { m_commands.updateTeamNames(m_document.state().downloadMessage); });
+    connect(m_actions.winningSingles, &QAction::triggered, this, [this] {
+        if (m_document.currentPage() == MainDocument::PageCheck && !m_document.busy())
+            WinningSinglesWindow::showForm(m_window, m_document, m_dialogs, m_clipboard);
+    });
     connect(m_actions.history, &QAction::triggered, this, [this] {
         HistoryWindow::showForm(m_window, m_document, [this](const QString &path) {
             if (m_document.busy())
@@ -122,6 +129,8 @@ void MenuCommands::applyEditRules()
         m_actions.sortByMark[std::size_t(item)]->setEnabled(items.listFree);
     }
     m_actions.sortByHits->setEnabled(items.hits);
+    // The check page's grading, as it stands.
+    m_actions.winningSingles->setEnabled(items.hits);
     m_actions.undo->setEnabled(m_document.singlesStore().canUndo() && items.listFree);
     m_actions.redo->setEnabled(m_document.singlesStore().canRedo() && items.listFree);
     for (QAction *action : {m_actions.selectAll, m_actions.selectNone, m_actions.addSingle,

@@ -40,5 +40,7 @@ private:
     MainMenus &m_menus;
     const MainActions &m_actions;
     QWidget *m_window;
+    FileDialogs &m_dialogs;
+    Clipboard &m_clipboard;
     MainCommands m_commands;
 };

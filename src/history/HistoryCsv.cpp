@@ -1,33 +1,14 @@
 #include "history/HistoryCsv.h"
 
 #include "history/HistoryReport.h"
+#include "support/CsvText.h"
 #include "support/TextFile.h"
 
 #include <QStringList>
 
 namespace HistoryCsv {
 
-namespace {
-
-// A field with a comma, a quote or a line end goes in quotes, its quotes doubled.
-QString field(const QString &text)
-{
-    if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\r') && !text.contains(u'\n'))
-        return text;
-    QString quoted = text;
-    quoted.replace(u'"', QStringLiteral("\"\""));
-    return u'"' + quoted + u'"';
-}
-
-QString line(const QStringList &fields)
-{
-    QStringList written;
-    for (const QString &text : fields)
-        written.append(field(text));
-    return written.join(u',') + QStringLiteral("\r\n");
-}
-
-} // namespace
+using CsvText::line;
 
 QString Text(const QList<HistoryRow> &rows)
 {

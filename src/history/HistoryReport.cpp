@@ -43,6 +43,7 @@ HistoryRow unreadable(HistoryRow row, const QString &reason)
     row.singles = 0;
     row.purchase = row.prize = row.balance = Money();
     row.winners.fill(0);
+    row.refundEnd = OleDate();
     return row;
 }
 
@@ -52,6 +53,7 @@ void grade(HistoryRow &row, const std::vector<qint32> &singles, const ResultData
         row.state = HistoryRow::State::NoResult;
         return;
     }
+    row.refundEnd = result.refundEnd;
     if (result.Cancelled) {
         row.state = HistoryRow::State::Refunded;
         row.prize = row.purchase;
@@ -170,14 +172,9 @@ QString note(const HistoryRow &row)
     return QString();
 }
 
-QString plainNumber(qint64 value)
+QString deadline(const HistoryRow &row)
 {
-    return QString::number(value);
-}
-
-QString groupedNumber(qint64 value)
-{
-    return Format::grouped(value) + u' ';
+    return row.refundEnd.isSet() ? Format::date(row.refundEnd) : QString();
 }
 
 QStringList fields(const HistoryRow &row, int gradeColumns, NumberText number)

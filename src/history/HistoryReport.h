@@ -2,6 +2,7 @@
 
 #include "history/HistoryFiles.h"
 #include "history/HistoryRow.h"
+#include "support/Format.h"
 #include "support/JobControl.h"
 
 #include <QList>
@@ -29,11 +30,13 @@ QStringList headings(int gradeColumns);
 // What the last column says of a row: "払戻", "結果なし" or why the file
 // did not read; empty for a graded row.
 QString note(const HistoryRow &row);
+// The round's 払戻期限 as the table shows it; empty without a result.
+QString deadline(const HistoryRow &row);
 // How a number is written in a cell: plain for the CSV file, grouped for the table.
-using NumberText = QString (*)(qint64 value);
-QString plainNumber(qint64 value);
+using Format::NumberText;
+using Format::plainNumber;
 // "#,##0 " as the confirmed prize table writes its amounts.
-QString groupedNumber(qint64 value);
+using Format::groupedNumber;
 // The cells of a row and of the total line under the headings.
 QStringList fields(const HistoryRow &row, int gradeColumns, NumberText number);
 QStringList totalFields(const HistoryTotals &totals, int gradeColumns, NumberText number);

@@ -2,6 +2,7 @@
 
 #include "rounddata/RoundData.h"
 #include "support/Money.h"
+#include "support/OleDate.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -33,6 +34,8 @@ struct HistoryRow
     Money balance;
     Money running;
     QString reason;
+    // 払戻期限 of the round's result; not set without one.
+    OleDate refundEnd;
 
     bool inTotals() const { return state == State::Graded || state == State::Refunded; }
 };

@@ -6,21 +6,29 @@
 
 namespace {
 
-// Layout pixels of the columns before the grades, of a grade, and after them.
+// Layout pixels of the columns before the grades, of a grade, and after
+// them: the amounts, the 払戻期限 and the note.
 constexpr int LeadingWidths[] = {56, 30, 110, 64, 90};
 constexpr int GradeWidth = 50;
-constexpr int TrailingWidths[] = {100, 100, 100, 150};
+constexpr int TrailingWidths[] = {100, 100, 100, 90, 150};
 constexpr int LeadingColumns = int(std::size(LeadingWidths));
 constexpr int FileColumn = 3;
 constexpr int SinglesColumn = 4;
 
 // Names and notes lean left, figures right, the rest is centred; the note
-// column is the last.
+// column is the last, the 払戻期限 just before it.
 qint16 alignmentOf(int col, int cols)
 {
     if (col == FileColumn || col == cols)
         return CellGrid::AlignLeft;
-    return col >= SinglesColumn ? CellGrid::AlignRight : CellGrid::AlignCenter;
+    return col >= SinglesColumn && col < cols - 1 ? CellGrid::AlignRight : CellGrid::AlignCenter;
+}
+
+// The table shows the 払戻期限 before the note; the CSV file has no such column.
+QStringList withDeadline(QStringList fields, const QString &deadline)
+{
+    fields.insert(fields.size() - 1, deadline);
+    return fields;
 }
 
 } // namespace
@@ -61,7 +69,8 @@ void HistoryTable::setRows(const QList<HistoryRow> &rows)
     const int cols = m_grid.cols();
     const int firstGrade = LeadingColumns + 1;
     const int prizeColumn = firstGrade + gradeColumns;
-    const QStringList headings = HistoryReport::headings(gradeColumns);
+    const int deadlineColumn = cols - 1;
+    const QStringList headings = withDeadline(HistoryReport::headings(gradeColumns), QStringLiteral("払戻期限"));
     for (int col = 1; col <= cols; ++col)
         m_grid.setCaption(col, 1, headings[col - 1]);
 
@@ -72,14 +81,16 @@ void HistoryTable::setRows(const QList<HistoryRow> &rows)
             m_grid.setAlignment(col, gridRow, alignmentOf(col, cols));
             if (col >= firstGrade && col < prizeColumn)
                 m_grid.setForeColor(col, gridRow, WinColor::Blue);
-            else if (col > prizeColumn && col < cols)
+            else if (col > prizeColumn && col < deadlineColumn)
                 colourAmount(col, gridRow, text);
         }
     };
     for (int i = 0; i < m_rowCount; ++i)
-        fill(i + 2, HistoryReport::fields(rows[i], gradeColumns, HistoryReport::groupedNumber));
-    fill(m_rowCount + 2, HistoryReport::totalFields(HistoryReport::totals(rows), gradeColumns,
-                                                     HistoryReport::groupedNumber));
+        fill(i + 2, withDeadline(HistoryReport::fields(rows[i], gradeColumns, HistoryReport::groupedNumber),
+                                 HistoryReport::deadline(rows[i])));
+    fill(m_rowCount + 2, withDeadline(HistoryReport::totalFields(HistoryReport::totals(rows), gradeColumns,
+                                                                  HistoryReport::groupedNumber),
+                                      QString()));
     GridStyle::fitArea(m_grid);
     m_grid.refresh();
 }

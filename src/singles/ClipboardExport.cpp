@@ -28,10 +28,14 @@ void ClipboardExport::clipExport(qint16 league, std::span<const qint32> singles)
         text = getRowText(singles);
     else if (league == LayoutColumns)
         text = getColumnText(singles);
-    if (text.isEmpty())
-        return;
-    m_clipboard.clear();
-    m_clipboard.setText(text);
+    if (!text.isEmpty())
+        putText(m_clipboard, text);
+}
+
+void ClipboardExport::putText(Clipboard &clipboard, const QString &text)
+{
+    clipboard.clear();
+    clipboard.setText(text);
     Ui::instance().showMessage(Ui::Icon::Information, AppInfo::title(), QStringLiteral("クリップボードへコピーしました"));
 }
 

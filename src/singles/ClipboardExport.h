@@ -28,6 +28,8 @@ public:
     // happens for an empty text (an empty list in rows, a refused list, any
     // other layout).
     void clipExport(qint16 league, std::span<const qint32> singles) const;
+    // Replaces the clipboard's text and confirms it.
+    static void putText(Clipboard &clipboard, const QString &text);
 
     // The texts of the two layouts; empty after refusing a list that is too long.
     QString getRowText(std::span<const qint32> singles) const;

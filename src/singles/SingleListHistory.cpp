@@ -48,3 +48,9 @@ void SingleListHistory::dropOldest()
     for (Step &step : m_steps)
         step.savedAt = shifted(step.savedAt);
 }
+
+void SingleListHistory::forgetFileLines()
+{
+    for (Step &step : m_steps)
+        step.fileLines = false;
+}

@@ -25,10 +25,11 @@ public:
         Kind kind = WholeList;
         qint32 index = 0;           // SetSingle: the single changed
         qint32 code = 0;            // SetSingle: the other code; Append, RemoveLast: the code
-        CountedSingles list;        // WholeList: the other list
+        CountedSingles list{};      // WholeList: the other list
         bool withFile = false;      // WholeList: the other list came with the file below
-        QString file;
+        QString file{};
         int savedAt = -1;           // that file's saved position
+        bool fileLines = false;     // WholeList: the other list's positions were its file's lines
 
         qint64 bytes() const;
     };
@@ -47,6 +48,9 @@ public:
     void markSaved() { m_savedAt = m_done; }
     // A step that came with a file brings back that file's saved position.
     void exchangeSavedAt(int &other) { std::swap(m_savedAt, other); }
+    // A save writes the list in its order now: no list a step holds stands
+    // in the order of the file any more.
+    void forgetFileLines();
 
     int stepCount() const { return int(m_steps.size()); }
     qint64 heldBytes() const { return m_bytes; }

@@ -18,7 +18,8 @@ void SingleListStore::replaceCounted(const CountedSingles &counted)
 {
     CountedSingles other = counted;
     exchangeList(other);
-    record({.kind = SingleListHistory::Step::WholeList, .list = std::move(other)});
+    const bool fileLines = std::exchange(m_fileLines, false);
+    record({.kind = SingleListHistory::Step::WholeList, .list = std::move(other), .fileLines = fileLines});
 }
 
 void SingleListStore::replaceWithFile(const CountedSingles &counted, const QString &file)
@@ -26,6 +27,7 @@ void SingleListStore::replaceWithFile(const CountedSingles &counted, const QStri
     SingleListHistory::Step step{.kind = SingleListHistory::Step::WholeList, .list = counted, .withFile = true};
     exchangeList(step.list);
     step.file = std::exchange(m_file, file);
+    step.fileLines = std::exchange(m_fileLines, true);
     record(std::move(step));
 }
 
@@ -33,6 +35,8 @@ void SingleListStore::markSaved(const QString &file)
 {
     m_file = file;
     m_history.markSaved();
+    m_fileLines = true;
+    m_history.forgetFileLines();
     Q_EMIT documentChange();
 }
 
@@ -73,6 +77,7 @@ void SingleListStore::exchange(SingleListHistory::Step &step)
         break;
     case Step::WholeList:
         exchangeList(step.list);
+        std::swap(m_fileLines, step.fileLines);
         if (step.withFile) {
             std::swap(m_file, step.file);
             m_history.exchangeSavedAt(step.savedAt);

@@ -33,7 +33,8 @@ public:
     // is done once per change.
     quint64 generation() const { return m_generation; }
 
-    // The list and its recounted frame; the file stays.
+    // The list and its recounted frame; the file stays. The list is taken
+    // as reordered: its positions are no longer the lines of its file.
     void replace(const QList<qint32> &codes);
     void replaceCounted(const CountedSingles &counted);
     // A list that comes with its file (開く), or with none (新規作成, an
@@ -44,6 +45,11 @@ public:
     QString file() const { return m_file; }
     // The list was written to file, which it names from now on.
     void markSaved(const QString &file);
+    // The position of every single (from 1) is its line in the file: true
+    // for a list opened, new or saved; false after a whole-list replacement
+    // (a sort, duplicates removed, deleted singles). Single edits and
+    // appended singles keep it.
+    bool positionsAreFileLines() const { return m_fileLines; }
     // The list differs from its file or, with no file, holds singles.
     bool modified() const { return m_file.isEmpty() ? !m_codes.isEmpty() : !m_history.atSaved(); }
 
@@ -90,4 +96,5 @@ private:
     MatchFlags m_visible{};
     quint64 m_generation = 0;
     bool m_locked = false;
+    bool m_fileLines = true;
 };

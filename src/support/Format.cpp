@@ -18,6 +18,16 @@ QString grouped(qint64 value)
     return value < 0 ? u'-' + digits : digits;
 }
 
+QString plainNumber(qint64 value)
+{
+    return QString::number(value);
+}
+
+QString groupedNumber(qint64 value)
+{
+    return grouped(value) + u' ';
+}
+
 QString fixed(double value, int decimals)
 {
     return QString::number(value, 'f', decimals);

@@ -12,6 +12,12 @@ namespace Format {
 QString zeroPadded(qint64 value, int width);
 // "#,##0": digits grouped by three with ",".
 QString grouped(qint64 value);
+// How a whole number is written in a table's cell or a file: plain digits
+// for files and the clipboard, or grouped with a space after it, as the
+// amount tables write their figures.
+using NumberText = QString (*)(qint64 value);
+QString plainNumber(qint64 value);
+QString groupedNumber(qint64 value);
 // "0.00"-style: a fixed number of decimals.
 QString fixed(double value, int decimals);
 // "yyyy/mm/dd".

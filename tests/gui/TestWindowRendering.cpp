@@ -11,6 +11,9 @@
 #include "gui/HistoryChartView.h"
 #include "gui/PageParts.h"
 #include "gui/HistoryWindow.h"
+#include "gui/WinningSinglesWindow.h"
+#include "common/FakeClipboard.h"
+#include "singles/CountedSingles.h"
 #include "history/HistoryChart.h"
 #include "support/DisplayScale.h"
 #include "RenderedPictures.h"
@@ -44,6 +47,8 @@ private Q_SLOTS:
     void historyWindow();
     void historyChartOfThreeHundredRounds_data();
     void historyChartOfThreeHundredRounds();
+    void winningSinglesWindow_data();
+    void winningSinglesWindow();
 
 private:
     static QStringList clippedCaptions(const QWidget &page);
@@ -244,6 +249,55 @@ void TestWindowRendering::historyChartOfThreeHundredRounds()
     chart.setRows(rows);
     QCOMPARE(view.picture().size(), view.size());
     QVERIFY(RenderedPictures::save(view.picture(), QStringLiteral("history_chart300"), dpi));
+}
+
+void TestWindowRendering::winningSinglesWindow_data()
+{
+    mainWindowPages_data();
+}
+
+// Round 1478 with one single of each grade among losing ones, reordered
+// since its file was read, 20 days before the deadline.
+void TestWindowRendering::winningSinglesWindow()
+{
+    QFETCH(int, dpi);
+    DisplayScale::setDpiSource([dpi] { return DisplayScale::Dpi{double(dpi), double(dpi)}; });
+    MainWindowFixture fixture({QStringLiteral("schedule"), QStringLiteral("vote"), QStringLiteral("result")});
+    const auto window = fixture.openWindow();
+    const QString outcomes = QStringLiteral("10201210210121");
+    QList<qint32> singles;
+    for (int misses = 9; misses >= 0; --misses) {
+        std::array<qint32, LotteryRules::MatchCount> marks{};
+        for (int match = 0; match < LotteryRules::MatchCount; ++match)
+            marks[std::size_t(match)] = (outcomes[match].digitValue() + (match < misses ? 1 : 0)) % 3;
+        qint32 code = 0;
+        SingleCode().intsToCode(marks, code);
+        singles.append(code);
+    }
+    MainDocument &document = window->document();
+    document.openList(CountedSingles::of(singles), fixture.app.filePath(QStringLiteral("UserData/QUDO/A-1478.csv")));
+    document.replaceSingles(singles);
+    document.selectPage(MainDocument::PageCheck);
+    QVERIFY(jobsEnded(document));
+    document.revealAll();
+    const ResultData result = document.result();
+    FakeClipboard clipboard;
+    WinningSinglesWindow winners(WinningSinglesCommands(*document.winningSingles(),
+                                                        PayoutPeriod(result, result.refundEnd.date().addDays(-20)),
+                                                        fixture.dialogs, clipboard, QString()),
+                                 document.roundCaption(), window.get());
+    winners.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&winners));
+    QApplication::processEvents();
+    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/window-pictures");
+    QDir().mkpath(folder);
+    QVERIFY(winners.grab().save(folder + QStringLiteral("/winners_%1dpi.png").arg(dpi)));
+    QCOMPARE(clippedCaptions(winners).join(u'|'), QString());
+    const CellGrid &grid = winners.table().grid();
+    QCOMPARE(RenderedPictures::overflowingCells(grid, winners.tableView()->cellFont()).join(u' '), QString());
+    QCOMPARE(grid.rows(), 1 + 6 + 1);
+    QCOMPARE(grid.caption(1, 1), QStringLiteral("並び替え後の番号"));
+    QVERIFY(fixture.ui.boxes().isEmpty());
 }
 
 QTEST_MAIN(TestWindowRendering)

@@ -6,8 +6,11 @@
 #include "history/HistoryCsv.h"
 #include "history/HistoryFiles.h"
 #include "history/HistoryReport.h"
+#include "history/HistoryTable.h"
+#include "common/RecordingSurface.h"
 #include "lottery/LotteryRules.h"
 #include "support/PathRules.h"
+#include "support/WinColor.h"
 
 #include <QTest>
 
@@ -48,6 +51,7 @@ private Q_SLOTS:
     void priceIsALotteryRule();
     void rowsRunInRoundOrderWithTheirRunningBalance();
     void csvFileByteForByte();
+    void tableShowsTheDeadlineTheFileDoesNot();
     void manyFilesShowOneProgressWindow();
 
 private:
@@ -278,6 +282,35 @@ void TestHistoryReport::csvFileByteForByte()
         "合計,,,3,900,1,0,0,1,100100300,100099400,,",
     });
     QCOMPARE(app.readFile(QStringLiteral("Out/収支履歴.csv")), TestFiles::sjis(expected));
+}
+
+// 払戻期限 stands before the note in the table only: the CSV file keeps its
+// columns (csvFileByteForByte).
+void TestHistoryReport::tableShowsTheDeadlineTheFileDoesNot()
+{
+    TestAppFolder app;
+    writeResult(result(1478, outcomes));
+    writeResult(cancelledRound(1400));
+    writeSingles(app, QStringLiteral("UserData/QUDO/A-1478.csv"), {outcomes});
+    writeSingles(app, QStringLiteral("UserData/QUDO/A-1400.csv"), {outcomes});
+    writeSingles(app, QStringLiteral("UserData/QUDO/A-1479.csv"), {outcomes});
+    const QList<HistoryRow> rows = historyOf(app);
+    HistoryTable table;
+    RecordingSurface surface;
+    const ViewAttachment attached = table.attach(&surface);
+    table.setRows(rows);
+    const CellGrid &grid = table.grid();
+    const int deadline = grid.cols() - 1;
+    QCOMPARE(grid.cols(), HistoryReport::headings(HistoryReport::gradeColumns(rows)).size() + 1);
+    QCOMPARE(grid.caption(deadline, 1), QStringLiteral("払戻期限"));
+    QCOMPARE(grid.caption(deadline, 2), QStringLiteral("2026/01/13"));   // 1400, refunded
+    QCOMPARE(grid.caption(deadline, 3), QStringLiteral("2026/01/13"));   // 1478, graded
+    QCOMPARE(grid.caption(deadline, 4), QString());                      // 1479, no result
+    QCOMPARE(grid.caption(deadline, 5), QString());                      // 合計
+    QCOMPARE(grid.caption(grid.cols(), 4), QStringLiteral("結果なし"));
+    QCOMPARE(grid.foreColor(deadline, 3), WinColor::Black);
+    QVERIFY(!HistoryCsv::Text(rows).contains(QStringLiteral("2026/01/13")));
+    QVERIFY(!HistoryCsv::Text(rows).contains(QStringLiteral("払戻期限")));
 }
 
 void TestHistoryReport::manyFilesShowOneProgressWindow()

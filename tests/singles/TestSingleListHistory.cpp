@@ -19,6 +19,8 @@ private Q_SLOTS:
     void everyChangeGoesBackAndComesAgain();
     void modifiedFollowsTheFile_data();
     void modifiedFollowsTheFile();
+    void positionsAreFileLinesUntilReordered_data();
+    void positionsAreFileLinesUntilReordered();
     void aNewChangeDropsWhatCouldBeRedone();
     void lockedListRefusesBothWays();
     void keepsTheLastTwentySteps();
@@ -136,6 +138,43 @@ void TestSingleListHistory::modifiedFollowsTheFile()
     QTEST(store.modified(), "modified");
     if (store.history().stepCount() > 0)
         QVERIFY(!told.isEmpty());
+}
+
+void TestSingleListHistory::positionsAreFileLinesUntilReordered_data()
+{
+    QTest::addColumn<Change>("steps");
+    QTest::addColumn<bool>("fileLines");
+    const auto opened = [](SingleListStore &s) { s.replaceWithFile(CountedSingles::of({1, 2, 3}), "a.csv"); };
+    const auto sorted = [=](SingleListStore &s) { opened(s), s.replace({3, 2, 1}); };
+    QTest::newRow("nothing yet") << Change([](SingleListStore &) {}) << true;
+    QTest::newRow("opened") << Change(opened) << true;
+    QTest::newRow("a mark changed") << Change([=](SingleListStore &s) { opened(s), s.setAt(1, 9); }) << true;
+    QTest::newRow("appended") << Change([=](SingleListStore &s) { opened(s), s.append(9); }) << true;
+    QTest::newRow("sorted") << Change(sorted) << false;
+    QTest::newRow("sorted, then edited") << Change([=](SingleListStore &s) { sorted(s), s.setAt(0, 9); }) << false;
+    QTest::newRow("selected deleted") << Change([=](SingleListStore &s) { opened(s), s.removeSelected({true, false, false}); })
+                                      << false;
+    QTest::newRow("sort undone") << Change([=](SingleListStore &s) { sorted(s), s.undo(); }) << true;
+    QTest::newRow("sort undone and redone") << Change([=](SingleListStore &s) { sorted(s), s.undo(), s.redo(); }) << false;
+    QTest::newRow("sorted, saved") << Change([=](SingleListStore &s) { sorted(s), s.markSaved("a.csv"); }) << true;
+    QTest::newRow("sorted, saved, sort undone") << Change([=](SingleListStore &s) {
+        sorted(s), s.markSaved("a.csv"), s.undo();
+    }) << false;
+    QTest::newRow("sorted, then opened") << Change([=](SingleListStore &s) {
+        sorted(s), s.replaceWithFile(CountedSingles::of({5}), "b.csv");
+    }) << true;
+    QTest::newRow("sorted, then 新規作成") << Change([=](SingleListStore &s) { sorted(s), s.clear(); }) << true;
+    QTest::newRow("opened over a sorted list, undone") << Change([=](SingleListStore &s) {
+        sorted(s), s.replaceWithFile(CountedSingles::of({5}), "b.csv"), s.undo();
+    }) << false;
+}
+
+void TestSingleListHistory::positionsAreFileLinesUntilReordered()
+{
+    QFETCH(Change, steps);
+    SingleListStore store;
+    steps(store);
+    QTEST(store.positionsAreFileLines(), "fileLines");
 }
 
 void TestSingleListHistory::aNewChangeDropsWhatCouldBeRedone()
