@@ -50,6 +50,15 @@ QPushButton *button(const QString &text, const QString &name, QWidget *parent)
     return result;
 }
 
+// A button that runs the action and, as its command does, waits while a job
+// or a download runs.
+void bindToAction(QPushButton *button, QAction *action)
+{
+    QObject::connect(button, &QPushButton::clicked, action, &QAction::trigger);
+    QObject::connect(action, &QAction::changed, button, [button, action] { button->setEnabled(action->isEnabled()); });
+    button->setEnabled(action->isEnabled());
+}
+
 } // namespace
 
 HomePage::HomePage(MainDocument &document, const MainActions &actions, QWidget *parent)
@@ -120,6 +129,9 @@ QWidget *HomePage::createRoundFrame()
     row->addWidget(label(QStringLiteral("回"), box));
     row->addSpacing(scaledX(8));
     row->addWidget(m_groupBox);
+    m_latestRoundButton = PageParts::button(QStringLiteral("最新回を確認(&L)"), QStringLiteral("cmdLatestRound"), box);
+    bindToAction(m_latestRoundButton, m_actions.latestRound);
+    row->addWidget(m_latestRoundButton);
     row->addStretch();
     row->addWidget(m_scheduleLabel);
     box->layout()->addItem(row);
@@ -167,6 +179,9 @@ QWidget *HomePage::createDownloadFrame()
                 [this, index] { m_document.officialDownloads().start(index); });
         row->addWidget(m_officialDownloadButton[index]);
     }
+    m_downloadAllButton = button(m_actions.downloadAll->text(), QStringLiteral("cmdDownloadAll"), box);
+    bindToAction(m_downloadAllButton, m_actions.downloadAll);
+    row->addWidget(m_downloadAllButton);
     box->layout()->addItem(row);
     m_downloadCheck = new QCheckBox(QStringLiteral("ダウンロード時に確認"), box);
     m_downloadCheck->setObjectName(QStringLiteral("chkDownload"));
@@ -194,9 +209,9 @@ QWidget *HomePage::createVersionFrame()
 
 void HomePage::setTabOrder()
 {
-    QWidget *order[] = {m_roundBox->scheduleNumberEdit(), m_groupBox, m_scheduleLabel, m_officialDownloadButton[0],
-                        m_officialDownloadButton[1], m_officialDownloadButton[2], m_downloadCheck, m_teamNameUpdateButton,
-                        m_user2Button};
+    QWidget *order[] = {m_roundBox->scheduleNumberEdit(), m_groupBox, m_latestRoundButton, m_scheduleLabel,
+                        m_officialDownloadButton[0], m_officialDownloadButton[1], m_officialDownloadButton[2],
+                        m_downloadAllButton, m_downloadCheck, m_teamNameUpdateButton, m_user2Button};
     for (std::size_t i = 1; i < std::size(order); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }

@@ -15,6 +15,8 @@ MainMenus::MainMenus(QMenuBar *menuBar, QObject *parent)
     buildHelp(menuBar);
     m_actions.updateTeamNames = new QAction(this);
     m_actions.updateTeamNames->setObjectName(QStringLiteral("actUpdateTeamNames"));
+    m_actions.downloadAll = new QAction(QStringLiteral("まとめてダウンロード(&M)"), this);
+    m_actions.downloadAll->setObjectName(QStringLiteral("actDownloadAll"));
 }
 
 QMenu *MainMenus::addMenu(QMenuBar *menuBar, const QString &name, const QString &title)
@@ -140,6 +142,7 @@ void MainMenus::buildTool(QMenuBar *menuBar)
     m_actions.importOnePerLine = addItem(import, QStringLiteral("mnuTool_ClipImport_Class_0"), QStringLiteral("買い目（１口が行）"));
     tool->addSeparator();
     m_actions.history = addItem(tool, QStringLiteral("mnuTool_History"), QStringLiteral("収支履歴(&R)..."));
+    m_actions.latestRound = addItem(tool, QStringLiteral("mnuTool_LatestRound"), QStringLiteral("最新回を確認(&L)"));
 }
 
 void MainMenus::buildHelp(QMenuBar *menuBar)

@@ -41,8 +41,12 @@ struct MainActions
     QAction *copyOnePerColumn = nullptr;
     QAction *importOnePerLine = nullptr;
     QAction *history = nullptr;
+    // 最新回を確認, in the menu and beside the round box.
+    QAction *latestRound = nullptr;
     // The home page's 海外チーム名 download button; in no menu.
     QAction *updateTeamNames = nullptr;
+    // The home page's まとめてダウンロード button; in no menu.
+    QAction *downloadAll = nullptr;
 
     QAction *manual = nullptr;
     QAction *about = nullptr;
