@@ -64,6 +64,7 @@ void bindToAction(QPushButton *button, QAction *action)
 HomePage::HomePage(MainDocument &document, const MainActions &actions, QWidget *parent)
     : QWidget(parent)
     , m_document(document)
+    , m_actions(actions)
 {
     setObjectName(QStringLiteral("picPage_0"));
     auto *right = new QVBoxLayout;
@@ -72,11 +73,7 @@ HomePage::HomePage(MainDocument &document, const MainActions &actions, QWidget *
     QWidget *quorvel = createTeamNameFrame(QStringLiteral("Quorvelよりダウンロード"),
                                            QStringLiteral("cmdQuorvelDownload"), m_teamNameUpdateButton);
     right->addWidget(quorvel);
-    connect(m_teamNameUpdateButton, &QPushButton::clicked, actions.updateTeamNames, &QAction::trigger);
-    // The buttons wait, as their commands do, while a job or a download runs.
-    QAction *update = actions.updateTeamNames;
-    connect(update, &QAction::changed, m_teamNameUpdateButton,
-            [this, update] { m_teamNameUpdateButton->setEnabled(update->isEnabled()); });
+    bindToAction(m_teamNameUpdateButton, actions.updateTeamNames);
     right->addWidget(createTeamNameFrame(QStringLiteral("ユーザー定義"), QStringLiteral("cmdUser2"), m_user2Button));
     right->addWidget(createVersionFrame());
     right->addStretch();
@@ -129,9 +126,6 @@ QWidget *HomePage::createRoundFrame()
     row->addWidget(label(QStringLiteral("回"), box));
     row->addSpacing(scaledX(8));
     row->addWidget(m_groupBox);
-    m_latestRoundButton = PageParts::button(QStringLiteral("最新回を確認(&L)"), QStringLiteral("cmdLatestRound"), box);
-    bindToAction(m_latestRoundButton, m_actions.latestRound);
-    row->addWidget(m_latestRoundButton);
     row->addStretch();
     row->addWidget(m_scheduleLabel);
     box->layout()->addItem(row);
@@ -179,10 +173,17 @@ QWidget *HomePage::createDownloadFrame()
                 [this, index] { m_document.officialDownloads().start(index); });
         row->addWidget(m_officialDownloadButton[index]);
     }
+    box->layout()->addItem(row);
+    // The round's downloads in one go, and the search for the latest round.
+    auto *more = new QHBoxLayout;
     m_downloadAllButton = button(m_actions.downloadAll->text(), QStringLiteral("cmdDownloadAll"), box);
     bindToAction(m_downloadAllButton, m_actions.downloadAll);
-    row->addWidget(m_downloadAllButton);
-    box->layout()->addItem(row);
+    m_latestRoundButton = button(m_actions.latestRound->text(), QStringLiteral("cmdLatestRound"), box);
+    bindToAction(m_latestRoundButton, m_actions.latestRound);
+    more->addWidget(m_downloadAllButton);
+    more->addWidget(m_latestRoundButton);
+    more->addStretch();
+    box->layout()->addItem(more);
     m_downloadCheck = new QCheckBox(QStringLiteral("ダウンロード時に確認"), box);
     m_downloadCheck->setObjectName(QStringLiteral("chkDownload"));
     m_downloadCheck->setChecked(m_document.state().downloadMessage);
@@ -209,9 +210,9 @@ QWidget *HomePage::createVersionFrame()
 
 void HomePage::setTabOrder()
 {
-    QWidget *order[] = {m_roundBox->scheduleNumberEdit(), m_groupBox, m_latestRoundButton, m_scheduleLabel,
-                        m_officialDownloadButton[0], m_officialDownloadButton[1], m_officialDownloadButton[2],
-                        m_downloadAllButton, m_downloadCheck, m_teamNameUpdateButton, m_user2Button};
+    QWidget *order[] = {m_roundBox->scheduleNumberEdit(), m_groupBox, m_scheduleLabel, m_officialDownloadButton[0],
+                        m_officialDownloadButton[1], m_officialDownloadButton[2], m_downloadAllButton,
+                        m_latestRoundButton, m_downloadCheck, m_teamNameUpdateButton, m_user2Button};
     for (std::size_t i = 1; i < std::size(order); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
