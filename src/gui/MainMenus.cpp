@@ -141,8 +141,9 @@ void MainMenus::buildTool(QMenuBar *menuBar)
     QMenu *import = addSubmenu(tool, QStringLiteral("mnuTool_ClipImport"), QStringLiteral("クリップボードから取り込み"));
     m_actions.importOnePerLine = addItem(import, QStringLiteral("mnuTool_ClipImport_Class_0"), QStringLiteral("買い目（１口が行）"));
     tool->addSeparator();
-    m_actions.history = addItem(tool, QStringLiteral("mnuTool_History"), QStringLiteral("収支履歴(&R)..."));
     m_actions.latestRound = addItem(tool, QStringLiteral("mnuTool_LatestRound"), QStringLiteral("最新回を確認(&L)"));
+    tool->addSeparator();
+    m_actions.history = addItem(tool, QStringLiteral("mnuTool_History"), QStringLiteral("収支履歴(&R)..."));
 }
 
 void MainMenus::buildHelp(QMenuBar *menuBar)
