@@ -26,6 +26,8 @@ public:
 
     bool cancelled() const;
     bool unpublished() const;
+    // 開催情報, 投票状況 or くじ結果: what titles and messages call the record.
+    const QString &kindWord() const { return m_kindWord; }
 
     // Whether a download shows the connection log; set before it starts.
     bool progressOpen() const { return m_progressOpen; }

@@ -23,6 +23,8 @@ MainCommands::MainCommands(MainDocument &document, FileDialogs &dialogs, Clipboa
     : m_document(document)
     , m_clipboard(clipboard)
     , m_files(document, dialogs)
+    , m_latestRound(document)
+    , m_downloadAll(document)
 {
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "app/DownloadAll.h"
 #include "app/JobRunner.h"
+#include "app/LatestRoundProbe.h"
 #include "app/ListFileCommands.h"
 #include "singles/ClipboardImport.h"
 #include "singles/SingleListStore.h"
@@ -40,6 +42,9 @@ public:
 
     static void openManual();
     void updateTeamNames(bool askFirst, Completion done = {});
+    // 最新回を確認 and the home page's まとめてダウンロード.
+    LatestRoundProbe &latestRound() { return m_latestRound; }
+    DownloadAll &downloadAll() { return m_downloadAll; }
 
     // Which sort items can be used now.
     struct SortItems
@@ -69,4 +74,6 @@ private:
     MainDocument &m_document;
     Clipboard &m_clipboard;
     ListFileCommands m_files;
+    LatestRoundProbe m_latestRound;
+    DownloadAll m_downloadAll;
 };

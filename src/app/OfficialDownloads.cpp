@@ -4,12 +4,19 @@
 #include "support/AppInfo.h"
 #include "support/Ui.h"
 
+#include <utility>
+
 std::array<bool, 3> OfficialDownloads::enabled() const
 {
-    // A round file that exists but could not be read is replaced by a
-    // download, so its button stays usable.
     if (m_document.busy())
         return {false, false, false};
+    return missing();
+}
+
+// A round file that exists but could not be read is replaced by a download,
+// so it counts as missing.
+std::array<bool, 3> OfficialDownloads::missing() const
+{
     const RoundSelection &round = m_document.roundSelection();
     const bool held = m_document.roundNumber() > 0 && !round.noGame();
     return {!round.checkScheduleFile() || (held && round.schedule().roundNumber <= 0),
@@ -17,22 +24,30 @@ std::array<bool, 3> OfficialDownloads::enabled() const
             !round.checkResultFile() || (held && round.result().roundNumber <= 0)};
 }
 
-void OfficialDownloads::start(int index, Completion done)
+bool OfficialDownloads::begin(MainDocument &document, const Completion &done)
 {
-    if (m_document.busy()) {
+    if (document.busy()) {
         if (done)
             done(false);
-        return;
+        return false;
     }
-    m_document.beginDownload();
-    const Completion finish = [this, done = std::move(done)](bool took) {
-        m_document.endDownload();
-        if (done)
-            done(took);
-    };
-    // An empty round box (-1) names no round either.
-    if (m_document.roundNumber() <= 0) {
-        Ui::instance().showMessage(Ui::Icon::Information, AppInfo::title(), QStringLiteral("開催回を設定して下さい"));
+    document.beginDownload();
+    return true;
+}
+
+void OfficialDownloads::end(MainDocument &document, Completion &done, bool outcome)
+{
+    document.endDownload();
+    if (Completion finished = std::exchange(done, {}))
+        finished(outcome);
+}
+
+void OfficialDownloads::start(int index, Completion done)
+{
+    if (!begin(m_document, done))
+        return;
+    const Completion finish = [this, done = std::move(done)](bool took) mutable { end(m_document, done, took); };
+    if (!checkRoundSet()) {
         finish(false);
         return;
     }
@@ -44,4 +59,13 @@ void OfficialDownloads::start(int index, Completion done)
     case 2: round.getResult(ask, finish); break;
     default: finish(false); break;
     }
+}
+
+bool OfficialDownloads::checkRoundSet() const
+{
+    // An empty round box (-1) names no round either.
+    if (m_document.roundNumber() > 0)
+        return true;
+    Ui::instance().showMessage(Ui::Icon::Information, AppInfo::title(), QStringLiteral("開催回を設定して下さい"));
+    return false;
 }

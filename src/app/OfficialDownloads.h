@@ -17,9 +17,19 @@ public:
     // Which can be downloaded: those whose round file does not exist yet or
     // cannot be read; none while a job or a download runs.
     std::array<bool, 3> enabled() const;
+    // Which the round lacks: no round file, or one that cannot be read.
+    std::array<bool, 3> missing() const;
+    // A round is set; otherwise the box that asks for one, and false.
+    bool checkRoundSet() const;
     // done(true) when the round took the new record; refused (done(false) at
     // once) while busy.
     void start(int index, Completion done = {});
+
+    // The start of a download command: refused while the document is busy
+    // (done(false) at once, and false), otherwise the document is held busy.
+    static bool begin(MainDocument &document, const Completion &done);
+    // Its end: the document is let go, then done(outcome) once.
+    static void end(MainDocument &document, Completion &done, bool outcome);
 
 private:
     MainDocument &m_document;

@@ -123,13 +123,23 @@ void RoundSelection::endDownload(bool valid, const RoundWorkflow &workflow, cons
                                  const Completion &done)
 {
     if (!valid) {
-        workflow.falseDialog(m_roundNumber);
+        if (m_explainFailures)
+            workflow.falseDialog(m_roundNumber);
         done(false);
         return;
     }
     take();
     Q_EMIT roundNumberChange(m_roundNumber, m_group);
     done(true);
+}
+
+const RoundWorkflow &RoundSelection::workflow(int kind) const
+{
+    if (kind == 1)
+        return m_voteWorkflow;
+    if (kind == 2)
+        return m_resultWorkflow;
+    return *m_scheduleWorkflow;
 }
 
 bool RoundSelection::checkScheduleFile() const

@@ -59,6 +59,13 @@ public:
     void getVote(bool askFirst, Completion done);
     void getResult(bool askFirst, Completion done);
 
+    // The workflow of a kind (0 開催情報, 1 投票状況, 2 くじ結果): how its
+    // last download went.
+    const RoundWorkflow &workflow(int kind) const;
+    // Whether a failed download explains itself in a box; off while a
+    // caller tells several downloads in one box of its own.
+    void setExplainFailures(bool explain) { m_explainFailures = explain; }
+
     bool checkScheduleFile() const;
     bool checkVoteFile() const;
     bool checkResultFile() const;
@@ -92,4 +99,5 @@ private:
     VoteData m_vote;
     ResultData m_result;
     bool m_noGame = false;
+    bool m_explainFailures = true;
 };

@@ -50,11 +50,21 @@ QPushButton *button(const QString &text, const QString &name, QWidget *parent)
     return result;
 }
 
+// A button that runs the action and, as its command does, waits while a job
+// or a download runs.
+void bindToAction(QPushButton *button, QAction *action)
+{
+    QObject::connect(button, &QPushButton::clicked, action, &QAction::trigger);
+    QObject::connect(action, &QAction::changed, button, [button, action] { button->setEnabled(action->isEnabled()); });
+    button->setEnabled(action->isEnabled());
+}
+
 } // namespace
 
 HomePage::HomePage(MainDocument &document, const MainActions &actions, QWidget *parent)
     : QWidget(parent)
     , m_document(document)
+    , m_actions(actions)
 {
     setObjectName(QStringLiteral("picPage_0"));
     auto *right = new QVBoxLayout;
@@ -63,11 +73,7 @@ HomePage::HomePage(MainDocument &document, const MainActions &actions, QWidget *
     QWidget *quorvel = createTeamNameFrame(QStringLiteral("Quorvelよりダウンロード"),
                                            QStringLiteral("cmdQuorvelDownload"), m_teamNameUpdateButton);
     right->addWidget(quorvel);
-    connect(m_teamNameUpdateButton, &QPushButton::clicked, actions.updateTeamNames, &QAction::trigger);
-    // The buttons wait, as their commands do, while a job or a download runs.
-    QAction *update = actions.updateTeamNames;
-    connect(update, &QAction::changed, m_teamNameUpdateButton,
-            [this, update] { m_teamNameUpdateButton->setEnabled(update->isEnabled()); });
+    bindToAction(m_teamNameUpdateButton, actions.updateTeamNames);
     right->addWidget(createTeamNameFrame(QStringLiteral("ユーザー定義"), QStringLiteral("cmdUser2"), m_user2Button));
     right->addWidget(createVersionFrame());
     right->addStretch();
@@ -168,6 +174,16 @@ QWidget *HomePage::createDownloadFrame()
         row->addWidget(m_officialDownloadButton[index]);
     }
     box->layout()->addItem(row);
+    // The round's downloads in one go, and the search for the latest round.
+    auto *more = new QHBoxLayout;
+    m_downloadAllButton = button(m_actions.downloadAll->text(), QStringLiteral("cmdDownloadAll"), box);
+    bindToAction(m_downloadAllButton, m_actions.downloadAll);
+    m_latestRoundButton = button(m_actions.latestRound->text(), QStringLiteral("cmdLatestRound"), box);
+    bindToAction(m_latestRoundButton, m_actions.latestRound);
+    more->addWidget(m_downloadAllButton);
+    more->addWidget(m_latestRoundButton);
+    more->addStretch();
+    box->layout()->addItem(more);
     m_downloadCheck = new QCheckBox(QStringLiteral("ダウンロード時に確認"), box);
     m_downloadCheck->setObjectName(QStringLiteral("chkDownload"));
     m_downloadCheck->setChecked(m_document.state().downloadMessage);
@@ -195,8 +211,8 @@ QWidget *HomePage::createVersionFrame()
 void HomePage::setTabOrder()
 {
     QWidget *order[] = {m_roundBox->scheduleNumberEdit(), m_groupBox, m_scheduleLabel, m_officialDownloadButton[0],
-                        m_officialDownloadButton[1], m_officialDownloadButton[2], m_downloadCheck, m_teamNameUpdateButton,
-                        m_user2Button};
+                        m_officialDownloadButton[1], m_officialDownloadButton[2], m_downloadAllButton,
+                        m_latestRoundButton, m_downloadCheck, m_teamNameUpdateButton, m_user2Button};
     for (std::size_t i = 1; i < std::size(order); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }

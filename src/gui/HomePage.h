@@ -38,6 +38,7 @@ private:
     void openTeamNameDialog();
 
     MainDocument &m_document;
+    const MainActions &m_actions;
     RoundBox *m_roundBox = nullptr;
     QComboBox *m_groupBox = nullptr;
     QLabel *m_scheduleLabel = nullptr;
@@ -45,6 +46,8 @@ private:
     QLabel *m_roundStatusLabel = nullptr;
     std::array<QLabel *, 3> m_roundListLabel{};
     std::array<QPushButton *, 3> m_officialDownloadButton{};
+    QPushButton *m_downloadAllButton = nullptr;
+    QPushButton *m_latestRoundButton = nullptr;
     QCheckBox *m_downloadCheck = nullptr;
     QPushButton *m_teamNameUpdateButton = nullptr;
     QPushButton *m_user2Button = nullptr;

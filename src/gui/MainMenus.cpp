@@ -15,6 +15,8 @@ MainMenus::MainMenus(QMenuBar *menuBar, QObject *parent)
     buildHelp(menuBar);
     m_actions.updateTeamNames = new QAction(this);
     m_actions.updateTeamNames->setObjectName(QStringLiteral("actUpdateTeamNames"));
+    m_actions.downloadAll = new QAction(QStringLiteral("まとめてダウンロード(&M)"), this);
+    m_actions.downloadAll->setObjectName(QStringLiteral("actDownloadAll"));
 }
 
 QMenu *MainMenus::addMenu(QMenuBar *menuBar, const QString &name, const QString &title)
@@ -138,6 +140,8 @@ void MainMenus::buildTool(QMenuBar *menuBar)
     m_actions.copyOnePerColumn = addItem(copy, QStringLiteral("mnuTool_Clipboard_Class_4"), QStringLiteral("買い目（１口が列）"));
     QMenu *import = addSubmenu(tool, QStringLiteral("mnuTool_ClipImport"), QStringLiteral("クリップボードから取り込み"));
     m_actions.importOnePerLine = addItem(import, QStringLiteral("mnuTool_ClipImport_Class_0"), QStringLiteral("買い目（１口が行）"));
+    tool->addSeparator();
+    m_actions.latestRound = addItem(tool, QStringLiteral("mnuTool_LatestRound"), QStringLiteral("最新回を確認(&L)"));
     tool->addSeparator();
     m_actions.winningSingles = addItem(tool, QStringLiteral("mnuTool_Winners"), QStringLiteral("当せんシングル一覧(&W)..."));
     m_actions.history = addItem(tool, QStringLiteral("mnuTool_History"), QStringLiteral("収支履歴(&R)..."));

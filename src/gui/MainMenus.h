@@ -43,8 +43,12 @@ struct MainActions
     // The check page's 当せんシングル一覧; its button shows the same action.
     QAction *winningSingles = nullptr;
     QAction *history = nullptr;
+    // 最新回を確認, in the menu and beside the round box.
+    QAction *latestRound = nullptr;
     // The home page's 海外チーム名 download button; in no menu.
     QAction *updateTeamNames = nullptr;
+    // The home page's まとめてダウンロード button; in no menu.
+    QAction *downloadAll = nullptr;
 
     QAction *manual = nullptr;
     QAction *about = nullptr;

@@ -94,6 +94,8 @@ void MenuCommands::bindTools()
         if (m_document.currentPage() == MainDocument::PageCheck && !m_document.busy())
             WinningSinglesWindow::showForm(m_window, m_document, m_dialogs, m_clipboard);
     });
+    connect(m_actions.latestRound, &QAction::triggered, this, [this] { m_commands.latestRound().start(); });
+    connect(m_actions.downloadAll, &QAction::triggered, this, [this] { m_commands.downloadAll().start(); });
     connect(m_actions.history, &QAction::triggered, this, [this] {
         HistoryWindow::showForm(m_window, m_document, [this](const QString &path) {
             if (m_document.busy())
@@ -140,7 +142,8 @@ void MenuCommands::applyEditRules()
     // the running job; looking at the pages does not.
     for (QAction *action : {m_actions.fileNew, m_actions.fileOpen, m_actions.fileSave, m_actions.fileSaveAs,
                             m_actions.removeDuplicates, m_actions.copyOnePerLine, m_actions.copyOnePerColumn,
-                            m_actions.importOnePerLine, m_actions.history, m_actions.updateTeamNames})
+                            m_actions.importOnePerLine, m_actions.history, m_actions.updateTeamNames,
+                            m_actions.latestRound, m_actions.downloadAll})
         action->setEnabled(items.listFree);
 }
 

@@ -1,5 +1,6 @@
 #include "common/LoopbackHttpServer.h"
 
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QTcpSocket>
 #include <QTimer>
@@ -14,6 +15,16 @@
 #include <memory>
 
 namespace {
+
+qint64 steadyMs()
+{
+    static QElapsedTimer clock = [] {
+        QElapsedTimer started;
+        started.start();
+        return started;
+    }();
+    return clock.elapsed();
+}
 
 const QByteArray endOfHead = QByteArrayLiteral("\r\n\r\n");
 
@@ -229,6 +240,7 @@ void LoopbackHttpServer::serve(QTcpSocket *socket, const QByteArray &head)
         if (colon > 0)
             request.headers.insert(lines[i].left(colon).trimmed().toLower(), lines[i].mid(colon + 1).trimmed());
     }
+    request.receivedAt = steadyMs();
     m_targets.append(request.target);
     m_requests.append(request);
 
@@ -261,6 +273,7 @@ void LoopbackHttpServer::serve(QTcpSocket *socket, const QByteArray &head)
     case Delivery::NeverAnswer: break;
     }
     socket->write(out);
+    m_requests.last().answeredAt = steadyMs();
     switch (response.delivery) {
     case Delivery::CutAndHang: break;
     case Delivery::Trickle: trickleInto(socket, response.trickleMs); break;

@@ -54,6 +54,10 @@ public:
     {
         QString target;                        // as sent: "/path?query", or absolute through a proxy
         QHash<QByteArray, QByteArray> headers; // names in lower case
+        // When the request had come whole and when its answer was handed to
+        // the connection, in ms on one steady clock; -1 while not answered.
+        qint64 receivedAt = 0;
+        qint64 answeredAt = -1;
     };
 
     explicit LoopbackHttpServer(QObject *parent = nullptr);

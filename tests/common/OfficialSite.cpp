@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace {
 
 const QString siteFolder = QStringLiteral("official/");
@@ -120,6 +122,30 @@ int OfficialSite::requestsFor(const QString &address) const
 int OfficialSite::requests() const
 {
     return int(m_server.requests().size());
+}
+
+QStringList OfficialSite::requestOrder() const
+{
+    return m_server.requests();
+}
+
+qint64 OfficialSite::shortestPauseBetweenRequests() const
+{
+    const QList<LoopbackHttpServer::Request> &details = m_server.requestDetails();
+    qint64 shortest = -1;
+    for (qsizetype i = 1; i < details.size(); ++i) {
+        const LoopbackHttpServer::Request &before = details[i - 1];
+        const qint64 pause = before.answeredAt < 0 ? -1 : details[i].receivedAt - before.answeredAt;
+        shortest = i == 1 ? pause : std::min(shortest, pause);
+    }
+    return shortest;
+}
+
+void OfficialSite::publishSchedule(int round)
+{
+    QString text = pageText(QStringLiteral("schedule_1601_season.html"));
+    text.replace(QStringLiteral("第1601回"), u'第' + QString::number(round) + u'回');
+    serve(scheduleAddress(round), text.toUtf8());
 }
 
 QString OfficialSite::scheduleAddress(int round)

@@ -40,6 +40,15 @@ public:
     // How many requests asked for the address so far.
     int requestsFor(const QString &address) const;
     int requests() const;
+    // The addresses asked for so far, in order.
+    QStringList requestOrder() const;
+    // The shortest time from an answer to the request after it, in ms; -1
+    // with fewer than two requests or one left unanswered.
+    qint64 shortestPauseBetweenRequests() const;
+
+    // Publishes the designated matches of the round: a page of the season
+    // of schedules headed with its number.
+    void publishSchedule(int round);
 
     // The addresses the program asks for.
     static QString scheduleAddress(int round);

@@ -96,6 +96,8 @@ void RecordingUi::showProgress(const QString &message)
 void RecordingUi::setProgressMessage(const QString &message)
 {
     m_progressMessages.append(message);
+    if (onProgressMessage)
+        onProgressMessage(message);
 }
 
 void RecordingUi::setProgressMax(qint32 max)

@@ -76,6 +76,8 @@ public:
     // often it was opened and closed.
     bool progressShown() const { return m_progressShown; }
     const QStringList &progressMessages() const { return m_progressMessages; }
+    // Called with each new message of the progress window, as a user sees it.
+    std::function<void(const QString &)> onProgressMessage;
     const QList<qint32> &progressValues() const { return m_progressValues; }
     qint32 progressMax() const { return m_progressMax; }
     int progressShows() const { return m_progressShows; }

@@ -45,7 +45,9 @@ private Q_SLOTS:
     void endingAsksAboutUnsavedSingles();
     void undoBringsBackADeletedSingle();
     void roundBoxTakesDigitsOnly();
+    void downloadWithoutRoundAsksForOne_data();
     void downloadWithoutRoundAsksForOne();
+    void latestRoundThenEverythingAtOnce();
     void everyMenuItemIsThere();
     void smallWindowScrollsTheClientPanel();
     void unreadableRoundFileCanBeDownloadedAgain();
@@ -172,7 +174,7 @@ void TestMainWindow::aJobLeavesThePagesAndStopsOnClose()
     QVERIFY(!window->action(QStringLiteral("mnuFile_Open"))->isEnabled());
     QVERIFY(!window->action(QStringLiteral("mnuEdit_JSingleDel"))->isEnabled());
     for (const char *name : {"cmdQuorvelDownload", "cmdUser2", "cmdOfficialDownload_0", "cmdOfficialDownload_1",
-                             "cmdOfficialDownload_2"})
+                             "cmdOfficialDownload_2", "cmdDownloadAll", "cmdLatestRound"})
         QVERIFY2(!child<QPushButton>(*window, QString::fromLatin1(name))->isEnabled(), name);
     window->action(QStringLiteral("mnuView_Menu_2"))->trigger();
     QCOMPARE(window->document().currentPage(), int(MainDocument::PageCheck));
@@ -285,11 +287,19 @@ void TestMainWindow::roundBoxTakesDigitsOnly()
     QCOMPARE(window->document().roundNumber(), -1);
 }
 
+void TestMainWindow::downloadWithoutRoundAsksForOne_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::newRow("投票状況") << QStringLiteral("cmdOfficialDownload_1");
+    QTest::newRow("まとめてダウンロード") << QStringLiteral("cmdDownloadAll");
+}
+
 void TestMainWindow::downloadWithoutRoundAsksForOne()
 {
+    QFETCH(QString, button);
     MainWindowFixture fixture({}, 0);
     const auto window = fixture.openWindow();
-    QTest::mouseClick(child<QPushButton>(*window, QStringLiteral("cmdOfficialDownload_1")), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(*window, button), Qt::LeftButton);
     QCOMPARE(fixture.ui.boxes().size(), 1);
     QCOMPARE(fixture.ui.boxes()[0].icon, Ui::Icon::Information);
     QCOMPARE(fixture.ui.boxes()[0].text, QStringLiteral("開催回を設定して下さい"));
@@ -305,10 +315,11 @@ void TestMainWindow::everyMenuItemIsThere()
                             "mnuEdit_Select_0", "mnuEdit_Select_1", "mnuEdit_SingleAdd", "mnuEdit_SingleAdd2",
                             "mnuEdit_SingleDel", "mnuView_Menu_0", "mnuView_Menu_2", "mnuView_SinglePercent",
                             "mnuTool_Clipboard_Class_3", "mnuTool_Clipboard_Class_4", "mnuTool_ClipImport_Class_0",
-                            "mnuHelp_Help", "mnuHelp_Version"};
+                            "mnuTool_LatestRound", "mnuHelp_Help", "mnuHelp_Version"};
     for (const QString &name : items)
         QVERIFY2(window->action(name), qPrintable(name));
     QCOMPARE(window->action(QStringLiteral("mnuFile_Open"))->text(), QStringLiteral("開く(&O)..."));
+    QCOMPARE(window->action(QStringLiteral("mnuTool_LatestRound"))->text(), QStringLiteral("最新回を確認(&L)"));
     QVERIFY(window->action(QStringLiteral("mnuEdit_Sort_Order"))->isChecked());
     QVERIFY(!window->action(QStringLiteral("mnuEdit_Sort_Mark_3"))->isVisible());
     QVERIFY(!window->action(QStringLiteral("mnuEdit_Sort_Ninki_3"))->isVisible());
@@ -342,6 +353,30 @@ void TestMainWindow::unreadableRoundFileCanBeDownloadedAgain()
     QVERIFY(!fixture.ui.boxes().isEmpty());   // the broken file was reported
     QVERIFY(!child<QPushButton>(*window, QStringLiteral("cmdOfficialDownload_0"))->isEnabled());
     QVERIFY(child<QPushButton>(*window, QStringLiteral("cmdOfficialDownload_1"))->isEnabled());
+}
+
+// The home page's buttons on the stand-in site, whose designated matches end
+// at 1612, at the program's own pace of a request a second.
+void TestMainWindow::latestRoundThenEverythingAtOnce()
+{
+    MainWindowFixture fixture({}, 1610);
+    OfficialSite site;
+    site.pointSettingsHere();
+    const auto window = fixture.openWindow();
+    window->document().setDownloadMessage(false);
+    QTest::mouseClick(child<QPushButton>(*window, QStringLiteral("cmdLatestRound")), Qt::LeftButton);
+    QVERIFY(!child<QPushButton>(*window, QStringLiteral("cmdDownloadAll"))->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(!window->document().busy(), 30000);
+    QCOMPARE(child<QLineEdit>(*window, QStringLiteral("txtScheduleNo"))->text(), QStringLiteral("1612"));
+    QCOMPARE(site.requests(), 3);
+    QVERIFY(fixture.ui.boxes().isEmpty());
+
+    QTest::mouseClick(child<QPushButton>(*window, QStringLiteral("cmdDownloadAll")), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->document().busy(), 30000);
+    QCOMPARE(boxLines(fixture.ui),
+             QStringList{boxLine(Ui::Icon::Information, QStringLiteral(" まとめてダウンロード"),
+                                 QStringLiteral("第1612回\r\n開催情報：取得済み\r\n投票状況：未発表\r\nくじ結果：未発表"))});
+    QCOMPARE(site.requests(), 5);
 }
 
 void TestMainWindow::closingDuringADownloadStopsItAndAsksNothing()

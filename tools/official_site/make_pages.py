@@ -107,10 +107,13 @@ def write_real_world_rounds():
 
 
 def write_season():
-    """The results of season_rounds.py, one page a round."""
+    """The results and the designated matches of season_rounds.py, one page a round."""
     RESULTS.update(season_rounds.RESULTS)
     for number in season_rounds.RESULTS:
         write(f"result_{number}_season.html", result_page(number))
+    ROUNDS.update(season_rounds.SCHEDULES)
+    for number in season_rounds.SCHEDULES:
+        write(f"schedule_{number}_season.html", schedule_page(number))
 
 
 if __name__ == "__main__":

@@ -5,6 +5,10 @@ of 1476 and 1478 (site_data.py) the site knows every round from 1450 to 1478
 but 1477, whose page ends before its sales figures. make_pages.py writes
 their pages (result_<round>_season.html); site.tsv serves them.
 
+A later season of designated matches alone, 1601 to 1612, for 最新回を確認:
+from round 1601 the site has each schedule up to 1612 and none after it
+(schedule_<round>_season.html).
+
 The same module writes a singles file for every round of the season, twenty
 singles each, as a player who bought every week would have them:
 
@@ -15,6 +19,8 @@ import argparse
 import datetime
 import os
 import random
+
+from site_data import SHORT
 
 FIRST = 1450
 LAST = 1475
@@ -76,6 +82,44 @@ def season_result(number):
 
 
 RESULTS = {number: season_result(number) for number in range(FIRST, LAST + 1)}
+
+SCHEDULE_FIRST = 1601
+SCHEDULE_LAST = 1612
+# The Monday the sales of the first round of the schedule season start.
+SCHEDULE_SEASON_START = datetime.date(2026, 3, 2)
+STADIUMS = ["カシマ", "埼玉", "三協Ｆ柏", "レモンＳ", "ヤマハ", "豊田ス", "デンカＳ", "ノエスタ", "ベススタ",
+            "Ｅピース", "駅スタ", "札幌ド", "ユアスタ", "ＮＤスタ"]
+
+
+def schedule_day(date, time=""):
+    return day(date) + time
+
+
+def season_schedule(number):
+    """The designated matches of a round of the schedule season, as site_data.ROUNDS holds a round."""
+    official = {short: name for name, short in SHORT.items() if short in CLUBS}
+    rng = random.Random(number * 7)
+    monday = SCHEDULE_SEASON_START + datetime.timedelta(weeks=number - SCHEDULE_FIRST)
+    saturday, sunday = monday + datetime.timedelta(days=5), monday + datetime.timedelta(days=6)
+    clubs = CLUBS[:]
+    rng.shuffle(clubs)
+    matches = []
+    for no in range(14):
+        played = saturday if no < 6 else sunday
+        matches.append(dict(day=f"{played.month}/{played.day}", time=rng.choice(["13:00", "14:00", "15:00", "16:00"]),
+                            stadium=STADIUMS[no], home=official[clubs[2 * no]], away=official[clubs[2 * no + 1]],
+                            status="VS"))
+    return dict(
+        year=monday.year,
+        sale_start=schedule_day(monday, "10:00"), sale_end=schedule_day(saturday, "12:50"),
+        result_date=schedule_day(monday + datetime.timedelta(days=7)),
+        refund_start=schedule_day(monday + datetime.timedelta(days=8)),
+        refund_end=schedule_day(monday + datetime.timedelta(days=372)),
+        matches=matches,
+    )
+
+
+SCHEDULES = {number: season_schedule(number) for number in range(SCHEDULE_FIRST, SCHEDULE_LAST + 1)}
 
 
 def outcome_digit(text):
