@@ -25,7 +25,12 @@ LatestRoundProbe::~LatestRoundProbe() = default;
 
 qint32 LatestRoundProbe::knownRound() const
 {
-    return std::max(HeldRounds::latest(AppFolder::path(), m_document.userFolder()), m_document.roundNumber());
+    const qint32 held = HeldRounds::latest(AppFolder::path(), m_document.userFolder());
+    // A first start's 第1回 with nothing held says nothing of the season:
+    // the run doubles from round 1 instead of asking every round in turn.
+    if (held <= 0 && m_document.roundNumber() <= 1)
+        return 0;
+    return std::max(held, m_document.roundNumber());
 }
 
 void LatestRoundProbe::start(Completion done)

@@ -238,7 +238,7 @@ void TestScheduleDownload::unpublishedRound_data()
 {
     QTest::addColumn<int>("round");
     QTest::addColumn<QString>("group");
-    QTest::newRow("round the site cannot show") << 1490 << QString();
+    QTest::newRow("round the site cannot show") << 1499 << QString();
     QTest::newRow("short round number") << 99 << QString();
     QTest::newRow("group heading not on the page") << 1478 << QStringLiteral("B");
 }

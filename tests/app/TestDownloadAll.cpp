@@ -94,7 +94,7 @@ void TestDownloadAll::oneBoxForTheThree_data()
         << 1479 << QList<int>{} << false
         << QStringList{downloaded, QStringLiteral("ダウンロードしました（販売中の状況のため保存していません）"), unpublished}
         << QList<int>{0, 1, 2};
-    QTest::newRow("vote status not published") << 1601 << QList<int>{} << false
+    QTest::newRow("vote status not published") << 1487 << QList<int>{} << false
                                                 << QStringList{downloaded, unpublished, unpublished} << QList<int>{0, 1, 2};
     // The schedule page reads incomplete: the vote status cannot be placed.
     QTest::newRow("a schedule that does not read")
@@ -102,7 +102,7 @@ void TestDownloadAll::oneBoxForTheThree_data()
         << QStringList{QStringLiteral("失敗: ページを読み取れません"), QStringLiteral("失敗: 開催情報がありません"), unpublished}
         << QList<int>{0, 2};
     // No vote status without the schedule to place it on.
-    QTest::newRow("nothing published") << 1613 << QList<int>{} << false
+    QTest::newRow("nothing published") << 1499 << QList<int>{} << false
                                        << QStringList{unpublished, unpublished, unpublished} << QList<int>{0, 2};
     QTest::newRow("some already there") << 1478 << QList<int>{0, 1} << false
                                         << QStringList{there, there, downloaded} << QList<int>{2};

@@ -10,7 +10,7 @@
 #include <memory>
 
 // 最新回を確認 against the stand-in site, whose designated matches are
-// published from 1601 to 1612 and not after.
+// published from 1487 to 1498 and not after.
 namespace {
 
 const QString title = QStringLiteral(" 開催情報");
@@ -63,7 +63,8 @@ private Q_SLOTS:
     void offlineShowsOneBoxAndKeepsTheRound();
     void stopEndsAfterTheCurrentRequest();
     void stopDuringThePauseEndsAtOnce();
-    void emptyBoxAndNothingHeldStartsFromRoundOne();
+    void nothingHeldStartsFromRoundOne_data();
+    void nothingHeldStartsFromRoundOne();
 };
 
 // Rounds up to `published` are published; what is asked, in order.
@@ -73,9 +74,9 @@ void TestLatestRoundProbe::searchOrder_data()
     QTest::addColumn<qint32>("published");
     QTest::addColumn<QList<qint32>>("asked");
     QTest::addColumn<qint32>("latest");
-    QTest::newRow("rounds after the known one") << 1605 << 1612 << QList<qint32>{1606, 1607, 1608, 1609, 1610, 1611, 1612, 1613} << 1612;
-    QTest::newRow("known is the latest") << 1612 << 1612 << QList<qint32>{1613} << 0;
-    QTest::newRow("known is beyond the published") << 1700 << 1612 << QList<qint32>{1701} << 0;
+    QTest::newRow("rounds after the known one") << 1491 << 1498 << QList<qint32>{1492, 1493, 1494, 1495, 1496, 1497, 1498, 1499} << 1498;
+    QTest::newRow("known is the latest") << 1498 << 1498 << QList<qint32>{1499} << 0;
+    QTest::newRow("known is beyond the published") << 1600 << 1498 << QList<qint32>{1601} << 0;
     QTest::newRow("none known: doubling, then halving") << 0 << 13 << QList<qint32>{1, 2, 4, 8, 16, 12, 14, 13} << 13;
     QTest::newRow("none known, a power of two") << -1 << 8 << QList<qint32>{1, 2, 4, 8, 16, 12, 10, 9} << 8;
     QTest::newRow("none known, none published") << 0 << 0 << QList<qint32>{1} << 0;
@@ -106,10 +107,11 @@ void TestLatestRoundProbe::selectsTheLastPublishedRound_data()
     QTest::addColumn<qint32>("boxRound");
     QTest::addColumn<QString>("heldFile");
     QTest::addColumn<int>("firstAsked");
-    QTest::newRow("after the round box") << 1601 << QString() << 1602;
-    QTest::newRow("after a held round file") << 1478 << QStringLiteral("SysData/BIG_Result/big_result_1606.xml") << 1607;
-    QTest::newRow("after a singles file") << 1603 << QStringLiteral("UserData/QUDO/A-1609.csv") << 1610;
-    QTest::newRow("the box above the files") << 1611 << QStringLiteral("UserData/QUDO/A-1605.csv") << 1612;
+    QTest::newRow("after the round box") << 1487 << QString() << 1488;
+    QTest::newRow("the stand-in's rounds from 1481") << 1481 << QString() << 1482;
+    QTest::newRow("after a held round file") << 1478 << QStringLiteral("SysData/BIG_Result/big_result_1492.xml") << 1493;
+    QTest::newRow("after a singles file") << 1489 << QStringLiteral("UserData/QUDO/A-1495.csv") << 1496;
+    QTest::newRow("the box above the files") << 1497 << QStringLiteral("UserData/QUDO/A-1491.csv") << 1498;
 }
 
 void TestLatestRoundProbe::selectsTheLastPublishedRound()
@@ -121,16 +123,16 @@ void TestLatestRoundProbe::selectsTheLastPublishedRound()
     if (!heldFile.isEmpty())
         bed.net.app.writeFile(heldFile, "held");
     QVERIFY(bed.run());
-    QCOMPARE(bed.document.roundNumber(), 1612);
-    QCOMPARE(bed.document.roundSelection().roundText(), QStringLiteral("1612"));
-    QCOMPARE(bed.document.schedule().roundNumber, 1612);
-    QCOMPARE(bed.net.site.requestOrder(), scheduleAddresses(firstAsked, 1613));
-    QVERIFY(bed.net.app.exists(scheduleFile(1612)));
+    QCOMPARE(bed.document.roundNumber(), 1498);
+    QCOMPARE(bed.document.roundSelection().roundText(), QStringLiteral("1498"));
+    QCOMPARE(bed.document.schedule().roundNumber, 1498);
+    QCOMPARE(bed.net.site.requestOrder(), scheduleAddresses(firstAsked, 1499));
+    QVERIFY(bed.net.app.exists(scheduleFile(1498)));
     QVERIFY(bed.net.ui.boxes().isEmpty());
     QCOMPARE(bed.net.ui.connectionLogShows(), 0);
     QCOMPARE(bed.net.ui.progressShows(), 1);
     QVERIFY(!bed.net.ui.progressShown());
-    QVERIFY(bed.net.ui.progressMessages().contains(QStringLiteral("第1612回 開催情報を確認中")));
+    QVERIFY(bed.net.ui.progressMessages().contains(QStringLiteral("第1498回 開催情報を確認中")));
     QVERIFY(!bed.document.busy());
 }
 
@@ -138,7 +140,7 @@ void TestLatestRoundProbe::nothingNewerSaysSo_data()
 {
     QTest::addColumn<qint32>("boxRound");
     QTest::addColumn<QString>("text");
-    QTest::newRow("the latest already") << 1612 << QStringLiteral("第1612回より後の開催回は発表されていません。");
+    QTest::newRow("the latest already") << 1498 << QStringLiteral("第1498回より後の開催回は発表されていません。");
     QTest::newRow("nothing published at all") << -1 << QStringLiteral("発表されている開催回はありません。");
 }
 
@@ -155,45 +157,45 @@ void TestLatestRoundProbe::nothingNewerSaysSo()
 
 void TestLatestRoundProbe::requestsAreSpacedAsSet()
 {
-    Bed bed(1609);
+    Bed bed(1495);
     bed.probe.pause().setInterval(150);
     QVERIFY(bed.run());
-    QCOMPARE(bed.net.site.requestOrder(), scheduleAddresses(1610, 1613));
+    QCOMPARE(bed.net.site.requestOrder(), scheduleAddresses(1496, 1499));
     QVERIFY2(bed.net.site.shortestPauseBetweenRequests() >= 150,
              qPrintable(QString::number(bed.net.site.shortestPauseBetweenRequests())));
 }
 
 void TestLatestRoundProbe::theProgramWaitsASecond()
 {
-    Bed bed(1601);
+    Bed bed(1487);
     QVERIFY(LatestRoundProbe(bed.document).pause().interval() >= 1000);
     QVERIFY(RequestPause::DefaultInterval >= 1000);
 }
 
 void TestLatestRoundProbe::offlineShowsOneBoxAndKeepsTheRound()
 {
-    Bed bed(1601);
+    Bed bed(1487);
     OfficialSite::pointSettingsAtDeadServer();
     QVERIFY(!bed.run());
     QCOMPARE(boxLines(bed.net.ui), QStringList{failureBox(QStringLiteral("開催情報"), QStringLiteral("接続できません"))});
-    QCOMPARE(bed.document.roundNumber(), 1601);
-    QVERIFY(!bed.net.app.exists(scheduleFile(1602)));
+    QCOMPARE(bed.document.roundNumber(), 1487);
+    QVERIFY(!bed.net.app.exists(scheduleFile(1488)));
     QVERIFY(!bed.net.ui.progressShown());
     QVERIFY(!bed.document.busy());
 }
 
-// 中止 pressed as the request for 1604 starts: that request ends, and the
+// 中止 pressed as the request for 1490 starts: that request ends, and the
 // round it found is selected.
 void TestLatestRoundProbe::stopEndsAfterTheCurrentRequest()
 {
-    Bed bed(1601);
+    Bed bed(1487);
     bed.net.ui.onProgressMessage = [&bed](const QString &message) {
-        if (message.startsWith(QStringLiteral("第1604回")))
+        if (message.startsWith(QStringLiteral("第1490回")))
             bed.net.ui.pressProgressStop();
     };
     QVERIFY(bed.run());
-    QCOMPARE(bed.net.site.requestOrder(), scheduleAddresses(1602, 1604));
-    QCOMPARE(bed.document.roundNumber(), 1604);
+    QCOMPARE(bed.net.site.requestOrder(), scheduleAddresses(1488, 1490));
+    QCOMPARE(bed.document.roundNumber(), 1490);
     QVERIFY(bed.net.ui.boxes().isEmpty());
     QVERIFY(!bed.net.ui.progressShown());
 }
@@ -202,7 +204,7 @@ void TestLatestRoundProbe::stopEndsAfterTheCurrentRequest()
 // then, with what it found.
 void TestLatestRoundProbe::stopDuringThePauseEndsAtOnce()
 {
-    Bed bed(1601);
+    Bed bed(1487);
     bed.probe.pause().setInterval(3600 * 1000);
     QTimer user;
     user.setInterval(1);
@@ -212,16 +214,25 @@ void TestLatestRoundProbe::stopDuringThePauseEndsAtOnce()
     });
     user.start();
     QVERIFY(bed.run());
-    QCOMPARE(bed.net.site.requestOrder(), scheduleAddresses(1602, 1602));
-    QCOMPARE(bed.document.roundNumber(), 1602);
+    QCOMPARE(bed.net.site.requestOrder(), scheduleAddresses(1488, 1488));
+    QCOMPARE(bed.document.roundNumber(), 1488);
     QVERIFY(bed.net.ui.boxes().isEmpty());
 }
 
-// With the round box empty and nothing held the run doubles from round 1
-// and halves back: 1, 2, 4, 8, 16, 12, 10, 11 for rounds 1 to 10.
-void TestLatestRoundProbe::emptyBoxAndNothingHeldStartsFromRoundOne()
+// With nothing held and the round box empty, or at a first start's 第1回,
+// the run doubles from round 1 and halves back: 1, 2, 4, 8, 16, 12, 10, 11
+// for rounds 1 to 10.
+void TestLatestRoundProbe::nothingHeldStartsFromRoundOne_data()
 {
-    Bed bed(-1);
+    QTest::addColumn<qint32>("boxRound");
+    QTest::newRow("empty box") << -1;
+    QTest::newRow("first start's round 1") << 1;
+}
+
+void TestLatestRoundProbe::nothingHeldStartsFromRoundOne()
+{
+    QFETCH(qint32, boxRound);
+    Bed bed(boxRound);
     for (int round = 1; round <= 10; ++round)
         bed.net.site.publishSchedule(round);
     QVERIFY(bed.run());

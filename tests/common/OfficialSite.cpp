@@ -143,8 +143,8 @@ qint64 OfficialSite::shortestPauseBetweenRequests() const
 
 void OfficialSite::publishSchedule(int round)
 {
-    QString text = pageText(QStringLiteral("schedule_1601_season.html"));
-    text.replace(QStringLiteral("第1601回"), u'第' + QString::number(round) + u'回');
+    QString text = pageText(QStringLiteral("schedule_1487_season.html"));
+    text.replace(QStringLiteral("第1487回"), u'第' + QString::number(round) + u'回');
     serve(scheduleAddress(round), text.toUtf8());
 }
 

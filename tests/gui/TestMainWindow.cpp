@@ -356,10 +356,10 @@ void TestMainWindow::unreadableRoundFileCanBeDownloadedAgain()
 }
 
 // The home page's buttons on the stand-in site, whose designated matches end
-// at 1612, at the program's own pace of a request a second.
+// at 1498, at the program's own pace of a request a second.
 void TestMainWindow::latestRoundThenEverythingAtOnce()
 {
-    MainWindowFixture fixture({}, 1610);
+    MainWindowFixture fixture({}, 1496);
     OfficialSite site;
     site.pointSettingsHere();
     const auto window = fixture.openWindow();
@@ -367,7 +367,7 @@ void TestMainWindow::latestRoundThenEverythingAtOnce()
     QTest::mouseClick(child<QPushButton>(*window, QStringLiteral("cmdLatestRound")), Qt::LeftButton);
     QVERIFY(!child<QPushButton>(*window, QStringLiteral("cmdDownloadAll"))->isEnabled());
     QTRY_VERIFY_WITH_TIMEOUT(!window->document().busy(), 30000);
-    QCOMPARE(child<QLineEdit>(*window, QStringLiteral("txtScheduleNo"))->text(), QStringLiteral("1612"));
+    QCOMPARE(child<QLineEdit>(*window, QStringLiteral("txtScheduleNo"))->text(), QStringLiteral("1498"));
     QCOMPARE(site.requests(), 3);
     QVERIFY(fixture.ui.boxes().isEmpty());
 
@@ -375,7 +375,7 @@ void TestMainWindow::latestRoundThenEverythingAtOnce()
     QTRY_VERIFY_WITH_TIMEOUT(!window->document().busy(), 30000);
     QCOMPARE(boxLines(fixture.ui),
              QStringList{boxLine(Ui::Icon::Information, QStringLiteral(" まとめてダウンロード"),
-                                 QStringLiteral("第1612回\r\n開催情報：取得済み\r\n投票状況：未発表\r\nくじ結果：未発表"))});
+                                 QStringLiteral("第1498回\r\n開催情報：取得済み\r\n投票状況：未発表\r\nくじ結果：未発表"))});
     QCOMPARE(site.requests(), 5);
 }
 

@@ -13,7 +13,7 @@ writes their pages.
           file knows (its BIG match keeps zero shares, the log names the club)
     1485  result page whose first home team is written 鹿島&lt;B&gt;
     1486  vote page whose counts are all far too large for any amount
-    1487  (served by serve.py only) a page of "<a>" just under the body cap
+    1899  (served by serve.py only) a page of "<a>" just under the body cap
 
 Damaged round files to copy into SysData (see README):
     damaged/SysData/BIG_Schedule/big_schedule_1478.xml  closing tags out of order
@@ -189,7 +189,7 @@ def damaged_result():
             "</結果>", "</BIG>"]
 
 
-# The page of serve.py's round 1487: "<a>" repeated up to just under the cap
+# The page of serve.py's round 1899: "<a>" repeated up to just under the cap
 # of QUDO's HTTP client (4 MiB).
-HUGE_PAGE_ROUND = 1487
+HUGE_PAGE_ROUND = 1899
 HUGE_PAGE_BYTES = 4 * 1024 * 1024 - 3

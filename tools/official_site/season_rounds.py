@@ -5,9 +5,9 @@ of 1476 and 1478 (site_data.py) the site knows every round from 1450 to 1478
 but 1477, whose page ends before its sales figures. make_pages.py writes
 their pages (result_<round>_season.html); site.tsv serves them.
 
-A later season of designated matches alone, 1601 to 1612, for 最新回を確認:
-from round 1601 the site has each schedule up to 1612 and none after it
-(schedule_<round>_season.html).
+A season of designated matches alone, 1487 to 1498 (and 1485, whose result
+page real_world_rounds.py writes), for 最新回を確認: from round 1478 the site
+has each schedule up to 1498 and none after it (schedule_<round>_season.html).
 
 The same module writes a singles file for every round of the season, twenty
 singles each, as a player who bought every week would have them:
@@ -83,8 +83,8 @@ def season_result(number):
 
 RESULTS = {number: season_result(number) for number in range(FIRST, LAST + 1)}
 
-SCHEDULE_FIRST = 1601
-SCHEDULE_LAST = 1612
+SCHEDULE_FIRST = 1487
+SCHEDULE_LAST = 1498
 # The Monday the sales of the first round of the schedule season start.
 SCHEDULE_SEASON_START = datetime.date(2026, 3, 2)
 STADIUMS = ["カシマ", "埼玉", "三協Ｆ柏", "レモンＳ", "ヤマハ", "豊田ス", "デンカＳ", "ノエスタ", "ベススタ",
@@ -119,7 +119,9 @@ def season_schedule(number):
     )
 
 
-SCHEDULES = {number: season_schedule(number) for number in range(SCHEDULE_FIRST, SCHEDULE_LAST + 1)}
+# 1485 (a result page of real_world_rounds.py) gets its designated matches here,
+# so that the site's schedules run without a gap from 1475 to 1498.
+SCHEDULES = {number: season_schedule(number) for number in [1485, *range(SCHEDULE_FIRST, SCHEDULE_LAST + 1)]}
 
 
 def outcome_digit(text):
