@@ -1,5 +1,7 @@
 #include "app/DownloadAll.h"
 
+#include "app/OfficialDownloads.h"
+
 #include "app/MainDocument.h"
 #include "support/Ui.h"
 
@@ -31,12 +33,12 @@ void DownloadAll::start(Completion done)
         return;
     m_done = std::move(done);
     m_items = Items();
-    if (!m_document.officialDownloads().checkRoundSet() || !confirm()) {
+    if (!OfficialDownloads(m_document).checkRoundSet() || !confirm()) {
         OfficialDownloads::end(m_document, m_done, false);
         return;
     }
     m_round = m_document.roundNumber();
-    m_missing = m_document.officialDownloads().missing();
+    m_missing = OfficialDownloads(m_document).missing();
     m_step = 0;
     m_requested = false;
     m_unreachable.clear();
@@ -51,7 +53,7 @@ bool DownloadAll::confirm() const
 {
     if (!m_document.state().downloadMessage)
         return true;
-    const std::array<bool, KindCount> missing = m_document.officialDownloads().missing();
+    const std::array<bool, KindCount> missing = OfficialDownloads(m_document).missing();
     QStringList kinds;
     for (int kind = 0; kind < KindCount; ++kind) {
         if (missing[std::size_t(kind)])

@@ -3,6 +3,7 @@
 #include "acquisition/ScheduleWorkflow.h"
 #include "app/HeldRounds.h"
 #include "app/MainDocument.h"
+#include "app/OfficialDownloads.h"
 #include "support/AppFolder.h"
 #include "support/ProgressScope.h"
 #include "support/Ui.h"

@@ -4,7 +4,6 @@
 #include "app/HeldNotices.h"
 #include "app/JobProgress.h"
 #include "app/JobRunner.h"
-#include "app/OfficialDownloads.h"
 #include "app/PageControllers.h"
 #include "app/RoundSelection.h"
 #include "evaluation/EvaluationTables.h"
@@ -66,7 +65,6 @@ public:
     QString statusBarText() const;
 
     // 開催情報, 投票状況 and くじ結果 of the round.
-    OfficialDownloads &officialDownloads() { return m_officialDownloads; }
     // A download holds the document busy and the window's notices from
     // beginDownload until endDownload, which may come long after the command
     // that started it returned.
@@ -139,7 +137,7 @@ Q_SIGNALS:
     // The check page's reveal buttons must be refreshed.
     void resultButtonsChange();
     // A job or a download began or ended: what the window offers follows,
-    // the download buttons among it (officialDownloads().enabled()).
+    // the download buttons among it (OfficialDownloads::enabled()).
     void busyChanged(bool busy);
 
 private:
@@ -172,6 +170,5 @@ private:
     QString m_userFolder;
     JobRunner m_jobs;
     JobProgress m_jobProgress{m_jobs};
-    OfficialDownloads m_officialDownloads{*this};
     PageControllers m_pages{m_singles, m_jobs};
 };

@@ -46,7 +46,9 @@ void OfficialDownloads::start(int index, Completion done)
 {
     if (!begin(m_document, done))
         return;
-    const Completion finish = [this, done = std::move(done)](bool took) mutable { end(m_document, done, took); };
+    const Completion finish = [&document = m_document, done = std::move(done)](bool took) mutable {
+        end(document, done, took);
+    };
     if (!checkRoundSet()) {
         finish(false);
         return;

@@ -8,7 +8,8 @@ class MainDocument;
 
 // The home page's three official downloads of the round: 開催情報, 投票状況
 // and くじ結果 (index 0, 1, 2). Each holds the document busy until it ends;
-// the window hears of its changes then.
+// the window hears of its changes then. A small value over the document,
+// made where it is needed; a started download does not need it to live on.
 class OfficialDownloads
 {
 public:

@@ -3,6 +3,7 @@
 #include "gui/MainMenus.h"
 
 #include "app/MainDocument.h"
+#include "app/OfficialDownloads.h"
 #include "app/RoundInfoText.h"
 #include "gui/RoundBox.h"
 #include "gui/TeamNameDialog.h"
@@ -170,7 +171,7 @@ QWidget *HomePage::createDownloadFrame()
     for (int index = 0; index < 3; ++index) {
         m_officialDownloadButton[index] = button(captions[index], QStringLiteral("cmdOfficialDownload_%1").arg(index), box);
         connect(m_officialDownloadButton[index], &QPushButton::clicked, &m_document,
-                [this, index] { m_document.officialDownloads().start(index); });
+                [this, index] { OfficialDownloads(m_document).start(index); });
         row->addWidget(m_officialDownloadButton[index]);
     }
     box->layout()->addItem(row);
@@ -231,7 +232,7 @@ void HomePage::showSalesStatus()
 
 void HomePage::refreshDownloadButtons()
 {
-    const std::array<bool, 3> enabled = m_document.officialDownloads().enabled();
+    const std::array<bool, 3> enabled = OfficialDownloads(m_document).enabled();
     for (int index = 0; index < 3; ++index)
         m_officialDownloadButton[index]->setEnabled(enabled[index]);
 }
