@@ -29,12 +29,12 @@ DownloadAll::~DownloadAll() = default;
 
 void DownloadAll::start(Completion done)
 {
-    if (!OfficialDownloads::begin(m_document, done))
+    if (!OfficialDownloads::beginCommand(m_document, done))
         return;
     m_done = std::move(done);
     m_items = Items();
     if (!OfficialDownloads(m_document).checkRoundSet() || !confirm()) {
-        OfficialDownloads::end(m_document, m_done, false);
+        OfficialDownloads::endCommand(m_document, m_done, false);
         return;
     }
     m_round = m_document.roundNumber();
@@ -69,7 +69,7 @@ void DownloadAll::runStep()
     while (m_step < KindCount && settleWithoutRequest(m_step))
         ++m_step;
     if (m_step >= KindCount) {
-        end();
+        finish();
         return;
     }
     const int kind = m_step;
@@ -134,7 +134,7 @@ void DownloadAll::onStepEnd(int kind, bool took)
     runStep();
 }
 
-void DownloadAll::end()
+void DownloadAll::finish()
 {
     m_pause.cancel();
     m_document.roundSelection().setExplainFailures(true);
@@ -145,7 +145,7 @@ void DownloadAll::end()
     const bool downloaded = std::any_of(m_items.cbegin(), m_items.cend(), [](const Item &item) {
         return item.outcome == Outcome::Downloaded || item.outcome == Outcome::DownloadedNotKept;
     });
-    OfficialDownloads::end(m_document, m_done, downloaded);
+    OfficialDownloads::endCommand(m_document, m_done, downloaded);
 }
 
 QString DownloadAll::summaryText() const

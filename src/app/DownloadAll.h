@@ -58,7 +58,7 @@ private:
     bool settleWithoutRequest(int kind);
     void request(int kind);
     void onStepEnd(int kind, bool took);
-    void end();
+    void finish();
     QString summaryText() const;
 
     MainDocument &m_document;

@@ -36,7 +36,7 @@ qint32 LatestRoundProbe::knownRound() const
 
 void LatestRoundProbe::start(Completion done)
 {
-    if (!OfficialDownloads::begin(m_document, done))
+    if (!OfficialDownloads::beginCommand(m_document, done))
         return;
     m_done = std::move(done);
     m_known = knownRound();
@@ -59,7 +59,7 @@ void LatestRoundProbe::askNext()
 {
     const qint32 round = m_search->next();
     if (round <= 0 || m_progress->stopRequested()) {
-        end(0);
+        finish(0);
         return;
     }
     m_progress->setMessage(u'第' + QString::number(round) + QStringLiteral("回 開催情報を確認中"));
@@ -72,18 +72,18 @@ void LatestRoundProbe::onAnswer(qint32 round, bool published)
     // A page that did not come or did not read says nothing of the rounds
     // after it: the run ends with the download's own failure box.
     if (!published && !m_workflow->unpublished()) {
-        end(round);
+        finish(round);
         return;
     }
     m_search->tell(published);
     if (m_search->next() <= 0 || m_progress->stopRequested())
-        end(0);
+        finish(0);
     else
         m_pause.wait([this] { askNext(); });
 }
 
 // The progress window closes before a box tells how it went.
-void LatestRoundProbe::end(qint32 failedRound)
+void LatestRoundProbe::finish(qint32 failedRound)
 {
     m_pause.cancel();
     const bool stopped = m_progress->stopRequested();
@@ -97,7 +97,7 @@ void LatestRoundProbe::end(qint32 failedRound)
         tellNothingNewer();
     if (latest > 0)
         m_document.roundSelection().setRoundNumber(latest);
-    OfficialDownloads::end(m_document, m_done, latest > 0);
+    OfficialDownloads::endCommand(m_document, m_done, latest > 0);
 }
 
 void LatestRoundProbe::tellNothingNewer() const

@@ -42,7 +42,7 @@ private:
     void askNext();
     void onAnswer(qint32 round, bool published);
     // failedRound: the round whose request failed, 0 when none did.
-    void end(qint32 failedRound);
+    void finish(qint32 failedRound);
     void tellNothingNewer() const;
 
     MainDocument &m_document;

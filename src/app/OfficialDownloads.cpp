@@ -24,7 +24,7 @@ std::array<bool, 3> OfficialDownloads::missing() const
             !round.checkResultFile() || (held && round.result().roundNumber <= 0)};
 }
 
-bool OfficialDownloads::begin(MainDocument &document, const Completion &done)
+bool OfficialDownloads::beginCommand(MainDocument &document, const Completion &done)
 {
     if (document.busy()) {
         if (done)
@@ -35,7 +35,7 @@ bool OfficialDownloads::begin(MainDocument &document, const Completion &done)
     return true;
 }
 
-void OfficialDownloads::end(MainDocument &document, Completion &done, bool outcome)
+void OfficialDownloads::endCommand(MainDocument &document, Completion &done, bool outcome)
 {
     document.endDownload();
     if (Completion finished = std::exchange(done, {}))
@@ -44,10 +44,10 @@ void OfficialDownloads::end(MainDocument &document, Completion &done, bool outco
 
 void OfficialDownloads::start(int index, Completion done)
 {
-    if (!begin(m_document, done))
+    if (!beginCommand(m_document, done))
         return;
     const Completion finish = [&document = m_document, done = std::move(done)](bool took) mutable {
-        end(document, done, took);
+        endCommand(document, done, took);
     };
     if (!checkRoundSet()) {
         finish(false);

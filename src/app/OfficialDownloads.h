@@ -28,9 +28,9 @@ public:
 
     // The start of a download command: refused while the document is busy
     // (done(false) at once, and false), otherwise the document is held busy.
-    static bool begin(MainDocument &document, const Completion &done);
+    static bool beginCommand(MainDocument &document, const Completion &done);
     // Its end: the document is let go, then done(outcome) once.
-    static void end(MainDocument &document, Completion &done, bool outcome);
+    static void endCommand(MainDocument &document, Completion &done, bool outcome);
 
 private:
     MainDocument &m_document;
